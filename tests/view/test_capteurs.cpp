@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commun/AideQt.h"
 #include "sim/Excitation.h"
 #include "ui/Controles.h"
