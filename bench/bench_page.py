@@ -9,7 +9,11 @@
 # - the renderer process's CPU while animating with the oscilloscope revealed and both
 #   sensors on, against the desktop program doing the same (bench_programme ... programme),
 #   in turn, three times each, in this one run: the ratio of their medians; and how busy the
-#   page's main thread was meanwhile, where the program itself runs.
+#   page's main thread was meanwhile, where the program itself runs;
+# - the browser's floor, in turn with them: a bare page of the same size that, every 10 ms,
+#   changes one band of pixels the size of the string view's and, at each frame, hands its
+#   canvas to WebGL as Qt's WebAssembly platform does (the band uploaded, the whole canvas
+#   drawn) -- the least a page can do to show a moving string at that tick.
 import functools, gzip, http.server, json, os, statistics, subprocess, sys, tempfile, threading
 import time
 
@@ -46,21 +50,68 @@ class SiteCompresse(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+PLANCHER = """<!doctype html><body style="margin:0"><canvas width=1280 height=720></canvas><script>
+const gl = document.querySelector("canvas").getContext("webgl", {alpha: false, antialias: false});
+const shader = (type, texte) => {
+  const s = gl.createShader(type); gl.shaderSource(s, texte); gl.compileShader(s); return s; };
+const programme = gl.createProgram();
+gl.attachShader(programme, shader(gl.VERTEX_SHADER,
+  "attribute vec2 p; varying vec2 t; void main() { t = p * 0.5 + 0.5; gl_Position = vec4(p, 0, 1); }"));
+gl.attachShader(programme, shader(gl.FRAGMENT_SHADER,
+  "precision mediump float; varying vec2 t; uniform sampler2D s; void main() { gl_FragColor = texture2D(s, t); }"));
+gl.linkProgram(programme); gl.useProgram(programme);
+gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
+gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([-1, -1, 1, -1, -1, 1, 1, 1]), gl.STATIC_DRAW);
+gl.enableVertexAttribArray(0); gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
+gl.bindTexture(gl.TEXTURE_2D, gl.createTexture());
+for (const [nom, valeur] of [[gl.TEXTURE_MIN_FILTER, gl.NEAREST], [gl.TEXTURE_MAG_FILTER, gl.NEAREST],
+                             [gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE], [gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE]])
+  gl.texParameteri(gl.TEXTURE_2D, nom, valeur);
+gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, 1280, 720, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+const bande = new Uint32Array(1280 * 60);
+let tick = 0, montre = 0;
+window.marche = false;
+function pas() {
+  if (!window.marche) return;
+  ++tick;
+  for (let y = 0; y < 60; ++y) bande.fill(0xff000000 | tick * 40503, y * 1280 + 15, y * 1280 + 797);
+  setTimeout(pas, 10);
+}
+function image() {
+  if (!window.marche) return;
+  if (montre != tick) {
+    montre = tick;
+    gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 45 + tick % 270, 1280, 60, gl.RGBA, gl.UNSIGNED_BYTE,
+                     new Uint8Array(bande.buffer));
+  }
+  gl.clearColor(0.2, 0.2, 0.2, 1); gl.clear(gl.COLOR_BUFFER_BIT);
+  gl.drawArrays(gl.TRIANGLE_STRIP, 0, 4);
+  requestAnimationFrame(image);
+}
+window.lance = () => { window.marche = true; pas(); requestAnimationFrame(image); };
+</script>"""
+
 serveur = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
                                           functools.partial(SiteCompresse, directory=page))
 threading.Thread(target=serveur.serve_forever, daemon=True).start()
 adresse = "http://127.0.0.1:%d/index.html?lang=fr" % serveur.server_address[1]
+dossier_plancher = tempfile.mkdtemp(prefix="vibraligne-plancher-")
+with open(os.path.join(dossier_plancher, "index.html"), "w") as f:
+    f.write(PLANCHER)
+serveur_plancher = http.server.ThreadingHTTPServer(
+    ("127.0.0.1", 0), functools.partial(SiteCompresse, directory=dossier_plancher))
+threading.Thread(target=serveur_plancher.serve_forever, daemon=True).start()
 positions = json.loads(subprocess.run([temoin, "positions"], check=True, capture_output=True,
                                       text=True).stdout)
 
 
-def navigateur():
+def navigateur(profil="vibraligne-banc-"):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for a in ["--headless=new", "--no-sandbox", "--use-angle=swiftshader",
               "--enable-unsafe-swiftshader", "--disable-quic", "--no-first-run",
               "--disable-background-networking", "--disable-component-update", "--disable-sync",
-              "--user-data-dir=" + tempfile.mkdtemp(prefix="vibraligne-banc-")]:
+              "--user-data-dir=" + tempfile.mkdtemp(prefix=profil)]:
         options.add_argument(a)
     n = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     n.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
@@ -104,7 +155,7 @@ def cpu_processus(pids):
     return total / os.sysconf("SC_CLK_TCK")
 
 
-def rendus():
+def rendus(profil="vibraligne-banc-"):
     pids = []
     for pid in filter(str.isdigit, os.listdir("/proc")):
         try:
@@ -112,9 +163,16 @@ def rendus():
                 ligne = f.read()
         except OSError:
             continue
-        if b"--type=renderer" in ligne and b"vibraligne-banc-" in ligne:
+        if b"--type=renderer" in ligne and profil.encode() in ligne:
             pids.append(int(pid))
     return pids
+
+
+def cpu_pendant(pids, secondes):
+    time.sleep(0.5)
+    avant, debut = cpu_processus(pids), time.time()
+    time.sleep(secondes)
+    return (cpu_processus(pids) - avant) / (time.time() - debut)
 
 
 def occupation(profil):
@@ -133,6 +191,7 @@ def clique(n, nom):
                                                         "button": "left", "clickCount": 1})
 
 
+plancher = None
 try:
     n = navigateur()
     froid, chaud = [], []
@@ -160,30 +219,36 @@ try:
     for nom in ("Label21", "ActiveCapteur1", "ActiveCapteur2"):
         clique(n, nom)
         time.sleep(0.3)
-    page_cpu, principal, bureau_cpu = [], [], []
+    plancher = navigateur("vibraligne-plancher-")
+    plancher.get("http://127.0.0.1:%d/index.html" % serveur_plancher.server_address[1])
+    page_cpu, principal, bureau_cpu, plancher_cpu = [], [], [], []
     n.execute_cdp_cmd("Profiler.enable", {})
     for _ in range(3):
-        pids = rendus()
-        time.sleep(0.5)
-        avant, debut = cpu_processus(pids), time.time()
-        time.sleep(secondes)
-        page_cpu.append((cpu_processus(pids) - avant) / (time.time() - debut))
+        page_cpu.append(cpu_pendant(rendus(), secondes))
         # Apart, since sampling costs the renderer too.
         n.execute_cdp_cmd("Profiler.start", {})
         time.sleep(secondes / 2)
         principal.append(occupation(n.execute_cdp_cmd("Profiler.stop", {})["profile"]))
+        plancher.execute_script("lance()")
+        plancher_cpu.append(cpu_pendant(rendus("vibraligne-plancher-"), secondes))
+        plancher.execute_script("window.marche = false")
         sortie = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", bench_programme,
                                  str(secondes), "programme"], capture_output=True, text=True,
                                 check=True).stdout
         bureau_cpu.append(float(sortie.split("program alone:")[1].split()[0]))
+    page_m, bureau_m, plancher_m = (statistics.median(v) for v in (page_cpu, bureau_cpu,
+                                                                    plancher_cpu))
     print("renderer process %.3f CPU s/s, desktop program %.3f CPU s/s (medians of 3): "
-          "ratio %.2f   (target <= 2)" % (statistics.median(page_cpu),
-                                         statistics.median(bureau_cpu),
-                                         statistics.median(page_cpu) / statistics.median(bureau_cpu)))
+          "ratio %.2f   (target <= 2)" % (page_m, bureau_m, page_m / bureau_m))
     print("of which the page's main thread, where the program and Qt run: busy %.3f of the "
           "time (the browser's profiler, medians of 3): ratio %.2f to the desktop program"
-          % (statistics.median(principal),
-             statistics.median(principal) / statistics.median(bureau_cpu)))
+          % (statistics.median(principal), statistics.median(principal) / bureau_m))
+    print("the browser's floor (a bare page showing a moving band at the same tick, handed to "
+          "WebGL at each frame): renderer %.3f CPU s/s, ratio %.2f to the desktop program; "
+          "the page is %.2f times its floor" % (plancher_m, plancher_m / bureau_m,
+                                                page_m / plancher_m))
 finally:
+    if plancher:
+        plancher.quit()
     n.quit()
     serveur.shutdown()
