@@ -1,12 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by scripts/run and scripts/test: installs the Debian packages that are missing,
-# and only those, so a second run touches nothing.
-paquets=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libbenchmark-dev
+# and only those, so a second run touches nothing, on Debian 12 as on 13.
+source "$racine/scripts/sources-debian.sh"
+paquets=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev
          fonts-crosextra-carlito fonts-dejavu-core locales xvfb xauth imagemagick
          desktop-file-utils appstream dpkg-dev file openbox
          dbus at-spi2-core python3-pyatspi
          qt6-tools-dev qt6-l10n-tools lintian
-         libxlsxwriter-dev zlib1g-dev qt6-translations-l10n
+         zlib1g-dev qt6-translations-l10n
          python3-openpyxl libreoffice-calc-nogui x11-utils
          shared-mime-info xdotool)
 
@@ -24,12 +25,20 @@ installe_dependances() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${manquants[@]}"
 }
 
-# configure_et_construit DIR [cmake options...]
-configure_et_construit() {
+# configure DIR [cmake options...]: a build folder for this machine, configured once, with
+# the libxlsxwriter built for it.
+configure() {
     local dossier="$1"
     shift
-    if [ ! -f "$dossier/build.ninja" ]; then
-        cmake -S "$racine" -B "$dossier" -G Ninja "$@"
+    xlsxwriter_hote_construit
+    if [ ! -f "$dossier/build.ninja" ] ||
+        ! grep -qx "VIBRA_XLSXWRITER:PATH=$xlsxwriter_hote" "$dossier/CMakeCache.txt"; then
+        cmake -S "$racine" -B "$dossier" -G Ninja -DVIBRA_XLSXWRITER="$xlsxwriter_hote" "$@"
     fi
-    cmake --build "$dossier"
+}
+
+# configure_et_construit DIR [cmake options...]
+configure_et_construit() {
+    configure "$@"
+    cmake --build "$1"
 }

@@ -3,7 +3,6 @@
 # comes from Debian's own source package qt6-base, of the Linux build's version, built once
 # as static libraries into the cache, and reused as long as the cache's stamp names the
 # same source and the same configuration.
-cache="${VIBRA_CACHE:-$HOME/.cache/vibraligne}"
 qt_version_source="6.4.2+dfsg-10"
 
 # What this program does not use stays out, on every platform, so that a fresh machine
@@ -40,18 +39,6 @@ qt_fonctions_requises=(filedialog messagebox textbrowser menu contextmenu dialog
                        scrollbar radiobutton toolbutton label shortcut accessibility
                        style_fusion style_stylesheet tooltip png)
 
-# Debian's sources of bookworm, for apt-get source.
-qt_sources_debian() {
-    local liste=/etc/apt/sources.list.d/vibraligne-sources.sources
-    apt-cache showsrc qt6-base 2>/dev/null | grep -q "^Version: $qt_version_source" && return 0
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" "Suites: bookworm" \
-        "Components: main" "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
-        $sudo tee "$liste" >/dev/null
-    $sudo apt-get update -q
-}
-
 # qt_construit NAME PREFIX STAMP [cmake options...]: Qt built into PREFIX, unless PREFIX's
 # stamp is STAMP already. An interrupted build (the session stopped, the machine went down)
 # resumes in its own folder of the cache where it stopped, as long as the stamp is the same.
@@ -63,7 +50,7 @@ qt_construit() {
     if [ "$(cat "$travail/.empreinte" 2>/dev/null)" != "$empreinte" ]; then
         rm -rf "$travail"
         mkdir -p "$travail"
-        qt_sources_debian
+        sources_debian qt6-base "$qt_version_source"
         (cd "$travail" && apt-get source -q "qt6-base=$qt_version_source" >/dev/null)
         echo "$empreinte" >"$travail/.empreinte"
     fi
@@ -102,49 +89,6 @@ qt_construit() {
     rm -rf "$travail"
 }
 
-# libxlsxwriter and the zlib it compresses with, static, from Debian's source packages of
-# the Linux build's versions, into the cache beside Qt (Debian's emcc cannot fetch its own
-# "ports" of them either).
-xlsxwriter_versions=("libxlsxwriter=1.1.4-2" "zlib=1:1.2.13.dfsg-1")
-
-# xlsxwriter_construit NAME PREFIX TOOLCHAIN CC AR: both built into PREFIX, unless its stamp
-# is already this build's.
-xlsxwriter_construit() {
-    local nom="$1" prefixe="$2" chaine="$3" cc="$4" ar="$5"
-    local empreinte
-    empreinte="$({ printf '%s\n' "${xlsxwriter_versions[@]}"; cat "$chaine"; "$cc" --version; } |
-                 sha256sum | cut -d' ' -f1)"
-    [ "$(cat "$prefixe/.empreinte" 2>/dev/null)" = "$empreinte" ] && return 0
-    echo "Building zlib and libxlsxwriter for $nom into $prefixe, once…" >&2
-    qt_sources_debian
-    local travail="$cache/xlsxwriter-construction-$nom"
-    rm -rf "$travail" "$prefixe"
-    mkdir -p "$travail" "$prefixe"/{include,lib,licences}
-    (cd "$travail" && apt-get source -q "${xlsxwriter_versions[@]}" >/dev/null)
-    local zlib xlsx
-    zlib="$(find "$travail" -maxdepth 1 -type d -name 'zlib-*' | head -n 1)"
-    xlsx="$(find "$travail" -maxdepth 1 -type d -name 'libxlsxwriter-*' | head -n 1)"
-    # Debian's source leaves out zlib's makefiles for other systems: its library is its C files.
-    (cd "$zlib" && for c in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback \
-                            inffast inflate inftrees trees uncompr zutil; do
-         "$cc" -O2 -c "$c.c" -o "$c.o"
-     done && "$ar" rcs libz.a ./*.o) >&2
-    cp "$zlib"/zlib.h "$zlib"/zconf.h "$prefixe/include/"
-    cp "$zlib/libz.a" "$prefixe/lib/"
-    cmake -S "$xlsx" -B "$travail/xlsx" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$chaine" \
-        -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF \
-        -DZLIB_INCLUDE_DIR="$prefixe/include" \
-        -DZLIB_LIBRARY="$prefixe/lib/libz.a" \
-        -DCMAKE_INSTALL_PREFIX="$prefixe" >&2
-    cmake --build "$travail/xlsx" >&2
-    cmake --install "$travail/xlsx" >/dev/null
-    cp "$xlsx/debian/copyright" "$prefixe/licences/copyright-libxlsxwriter"
-    cp "$zlib/debian/copyright" "$prefixe/licences/copyright-zlib"
-    echo "$empreinte" >"$prefixe/.empreinte"
-    rm -rf "$travail"
-}
-
 # Qt's own catalogues for the program's languages, which Windows and a page do not have: compiled
 # from Debian's source package qt6-translations of the same Qt, to be built in.
 qt_traductions="$cache/qt-6.4.2-traductions"
@@ -152,7 +96,7 @@ qt_traductions_version="6.4.2-1"
 
 qt_traductions_construit() {
     [ "$(cat "$qt_traductions/.version" 2>/dev/null)" = "$qt_traductions_version" ] && return 0
-    qt_sources_debian
+    sources_debian qt6-base "$qt_version_source"
     local travail="$cache/qt-traductions-construction"
     rm -rf "$travail" "$qt_traductions"
     mkdir -p "$travail" "$qt_traductions"

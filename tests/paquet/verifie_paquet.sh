@@ -24,7 +24,9 @@ for cote in 16 32 48 64 128 256; do
     test -f "$icone" || { echo "missing icon $cote"; exit 1; }
     file "$icone" | grep -q "$cote x $cote" || { echo "icon $cote has the wrong size"; exit 1; }
 done
-desktop-file-validate "$travail/prefixe/share/applications/$id.desktop"
+# Hints too: an entry in two main categories shows twice in a menu.
+desktop-file-validate "$travail/prefixe/share/applications/$id.desktop" | { ! grep .; } ||
+    { echo "the desktop entry is not clean"; exit 1; }
 # Lesson files: their type, its icon, and the entry that opens them.
 grep -qx "MimeType=application/x-vibraligne;" "$travail/prefixe/share/applications/$id.desktop"
 grep -qx "Exec=vibraligne %f" "$travail/prefixe/share/applications/$id.desktop"
@@ -38,7 +40,17 @@ grep -q ":application/x-vibraligne:\*\.vibraligne$" "$travail/mime/globs2" &&
     grep -q "vibraLIGNE-lecon" "$travail/mime/magic" &&
     grep -q 'icon name="application-x-vibraligne"' "$travail/mime/application/x-vibraligne.xml" ||
     { echo "the lesson type is not in the MIME database"; exit 1; }
-appstreamcli validate --no-net "$travail/prefixe/share/metainfo/$id.metainfo.xml"
+# The project has no public address yet: that one warning is accepted, by name, and no
+# other (Debian 13's appstreamcli fails on it where 12's only tells it). The developer is
+# named as AppStream 1.0 names it, a tag that Debian 12's 0.16 does not know yet and says so.
+accepte=': url-homepage-missing$'
+dpkg --compare-versions "$(appstreamcli --version | grep -o '[0-9][0-9.]*' | head -n 1)" lt 1.0 &&
+    accepte="$accepte|: unknown-tag developer$"
+validation=$(appstreamcli validate --no-net "$travail/prefixe/share/metainfo/$id.metainfo.xml" 2>&1 || true)
+echo "$validation"
+grep -q "Validation \(was successful\|failed\)" <<<"$validation" &&
+    ! grep -E '^[EWI]: ' <<<"$validation" | grep -qvE "$accepte" ||
+    { echo "the AppStream file is not valid"; exit 1; }
 
 grep -q "<project_license>GPL-3.0-or-later</project_license>" \
     "$travail/prefixe/share/metainfo/$id.metainfo.xml"
@@ -86,7 +98,7 @@ echo "== the running window and its desktop entry"
 classe=$(sed -n 's/^StartupWMClass=//p' "$travail/prefixe/share/applications/$id.desktop")
 [ -n "$classe" ] || { echo "the desktop entry has no StartupWMClass"; exit 1; }
 # xwininfo prints each window's class as X11 holds it, case and all: ("name" "class").
-xvfb-run -a sh -c "QT_QPA_PLATFORM=xcb '$programme' & programme=\$!
+"$racine_source/tests/commun/sous-x" sh -c "QT_QPA_PLATFORM=xcb '$programme' & programme=\$!
     for essai in \$(seq 60); do
         xwininfo -root -tree | grep -qF '\"$classe\")' && trouve=0 && break
         trouve=1; sleep 0.5
@@ -98,10 +110,12 @@ echo "== cpack -G DEB"
 paquet=$(ls "$travail"/*.deb)
 dependances=$(dpkg-deb -f "$paquet" Depends)
 echo "Depends: $dependances"
-for nom in libqt6widgets6 libqt6gui6 libqt6core6 libxlsxwriter fonts-crosextra-carlito \
+for nom in libqt6widgets6 libqt6gui6 libqt6core6 zlib1g fonts-crosextra-carlito \
            qt6-translations-l10n; do
     grep -q "$nom" <<<"$dependances" || { echo "the package does not depend on $nom"; exit 1; }
 done
+# libxlsxwriter is linked in: Debian 12 and 13 name its shared library differently.
+! grep -q libxlsxwriter <<<"$dependances" || { echo "the package depends on libxlsxwriter"; exit 1; }
 dpkg -x "$paquet" "$travail/racine"
 for fichier in usr/bin/vibraligne usr/share/applications/$id.desktop \
                usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/48x48/apps/$id.png; do
