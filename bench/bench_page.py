@@ -21,6 +21,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
 page, temoin, bench_programme = (os.path.abspath(a) for a in sys.argv[1:4])
+sous_x = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "commun", "sous-x")
 secondes = float(sys.argv[4]) if len(sys.argv) > 4 else 8.0
 envoyes = []
 
@@ -232,7 +233,7 @@ try:
         plancher.execute_script("lance()")
         plancher_cpu.append(cpu_pendant(rendus("vibraligne-plancher-"), secondes))
         plancher.execute_script("window.marche = false")
-        sortie = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", bench_programme,
+        sortie = subprocess.run([sous_x, "--ecran", "1920x1080x24", bench_programme,
                                  str(secondes), "programme"], capture_output=True, text=True,
                                 check=True).stdout
         bureau_cpu.append(float(sortie.split("program alone:")[1].split()[0]))

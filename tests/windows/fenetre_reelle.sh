@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real vibraligne.exe under Wine, on a virtual X server with a window manager, used as a
-# teacher would: the welcome window's start button pressed, then the main window read from
+# The real vibraligne.exe under Wine, on the virtual X server and window manager that sous-x
+# gives it, used as a teacher would: the welcome window's start button pressed, then the main window read from
 # screenshots at the places the layout gives (zoom 1: a layout pixel is a screen pixel).
 #   fenetre_reelle.sh EXE WORK_FOLDER
 set -euo pipefail
@@ -10,16 +10,8 @@ export WINEDEBUG=-all
 mkdir -p "$travail"
 echec() { echo "FAILED: $*" >&2; exit 1; }
 
-ecran=:$((100 + RANDOM % 100))
-Xvfb "$ecran" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
-serveur=$!
-export DISPLAY=$ecran
 programme=
-trap 'kill $programme 2>/dev/null; wineserver -k 2>/dev/null; kill $gestionnaire $serveur 2>/dev/null || true' EXIT
-sleep 1
-openbox >/dev/null 2>&1 &
-gestionnaire=$!
-sleep 1
+trap 'kill $programme 2>/dev/null; wineserver -k 2>/dev/null || true' EXIT
 ${VIBRA_LANCEUR:-wine} "$exe" >/dev/null 2>&1 &
 programme=$!
 
