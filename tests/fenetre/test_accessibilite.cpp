@@ -18,7 +18,7 @@ QString Texte(QWidget* w, QAccessible::Text quoi) {
 struct ClavierTest : ::testing::Test {
     aide::Banc banc;
     void SetUp() override {
-        QApplication::setActiveWindow(banc.fenetre.get());
+        banc.fenetre->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(banc.fenetre.get()));
     }
     // Sends a key to whatever has the focus, as the keyboard would.
