@@ -41,6 +41,9 @@ xlsxwriter_construit() {
     (cd "$travail" && apt-get source -q "${versions[@]}" >/dev/null)
     local xlsx
     xlsx="$(find "$travail" -maxdepth 1 -type d -name 'libxlsxwriter-*' | head -n 1)"
+    # "1.0" after REQUIRED names a component of zlib, which CMake 3.31 (Debian 13's) refuses
+    # where 3.25 let it pass: the version it means, put where a version goes.
+    sed -i 's/find_package(ZLIB REQUIRED "1.0")/find_package(ZLIB 1.0 REQUIRED)/' "$xlsx/CMakeLists.txt"
     if [ -n "$chaine" ]; then
         local zlib
         zlib="$(find "$travail" -maxdepth 1 -type d -name 'zlib-*' | head -n 1)"
