@@ -4,10 +4,10 @@
 # refused lesson's message, the word after each of two saves of a lesson in a row, and the help, read
 # through its text with its headings and line by line under the caret.
 #   ecoute_annonces.py PROGRAM      inside a D-Bus session and an X server
-import os, subprocess, sys, tempfile, threading, time
+import os, subprocess, sys, tempfile, time
 
+from bus import pompe  # first: an object gone is no abort
 import pyatspi
-from gi.repository import GLib
 
 programme = sys.argv[1]
 dossier = tempfile.mkdtemp(prefix="vibraligne-annonces-")
@@ -56,7 +56,7 @@ def attend(trouve, secondes=10):
         resultat = trouve()
         if resultat:
             return resultat
-        time.sleep(0.2)
+        pompe(0.2)
     return None
 
 
@@ -66,8 +66,11 @@ def entendu(depuis, role, condition):
 
 def application():
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name.lower() == os.path.basename(programme).lower():
-            return app
+        try:
+            if app is not None and app.name.lower() == os.path.basename(programme).lower():
+                return app
+        except Exception:
+            pass
     return None
 
 
@@ -78,11 +81,11 @@ def cherche(racine, role, nom=None):
 
 def enregistre(nom):
     xdotool("key", "ctrl+l")
-    time.sleep(1.5)
+    pompe(1.5)
     xdotool("key", "ctrl+a")
     xdotool("type", "--delay", "20", os.path.join(dossier, nom))
     xdotool("key", "Return")
-    time.sleep(1)
+    pompe(1)
     focalise()
 
 
@@ -118,7 +121,7 @@ def aide(app):
             "the keys' table is in the text")
     for _ in range(3):
         xdotool("key", "Down")
-        time.sleep(0.3)
+        pompe(0.3)
     deplacements = entendu(debut, pyatspi.ROLE_LABEL,
                            lambda e: e[0] == "object:text-caret-moved" and e[4] > 0)
     ligne = lu.getTextAtOffset(lu.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0].strip()
@@ -138,7 +141,7 @@ def scenario():
         verifie(bool(refus), "a refused lesson's message comes as an alert with its text: "
                 + (str(refus[0][2:4]) if refus else str(entendus[debut:])))
         xdotool("key", "Return")
-        time.sleep(1)
+        pompe(1)
         focalise()
         for nom in ("classe1.vibraligne", "classe2.vibraligne"):
             debut = len(entendus)
@@ -152,14 +155,12 @@ def scenario():
     except Exception as erreur:
         echecs.append(str(erreur))
         print("FAILED:", erreur, flush=True)
-    GLib.idle_add(pyatspi.Registry.stop)
 
 
 for type in ("object:state-changed:showing", "window:activate", "object:text-caret-moved"):
     pyatspi.Registry.registerEventListener(ecoute, type)
-threading.Thread(target=scenario, daemon=True).start()
 try:
-    pyatspi.Registry.start()
+    scenario()
 finally:
     processus.terminate()
     processus.wait(timeout=10)

@@ -5,10 +5,10 @@
 # right click, by Shift+F10 and by the Menu key, and walked with the Down key, twice, on both screens. Each
 # entry must be heard with its name, its shortcut, and for the speeds whether it is chosen.
 #   ecoute_menus.py PROGRAM LANGUAGE      (fr or en), inside a D-Bus session and an X server
-import os, subprocess, sys, tempfile, threading, time
+import os, subprocess, sys, tempfile, time
 
+from bus import pompe  # first: an object gone is no abort
 import pyatspi
-from gi.repository import GLib
 
 programme, langue = sys.argv[1], sys.argv[2]
 ATTENDUES = {
@@ -61,7 +61,7 @@ def fenetre(largeur):
             g = dict(l.split("=") for l in xdotool("getwindowgeometry", "--shell", w).split())
             if g["WIDTH"] == str(largeur):
                 return int(g["X"]), int(g["Y"])
-        time.sleep(0.5)
+        pompe(0.5)
     raise RuntimeError("no window %d wide" % largeur)
 
 
@@ -71,14 +71,14 @@ def parcourt(ouverture, quoi, vue=True):
     raccourcis = RACCOURCIS + (TOUCHES_DE_LA_VUE if vue else TOUCHES_DE_L_ECRAN)
     debut = len(entendus)
     ouverture()
-    time.sleep(1)
+    pompe(1)
     for _ in attendues:
         xdotool("key", "Down")
-        time.sleep(0.3)
-    time.sleep(0.5)
+        pompe(0.3)
+    pompe(0.5)
     entrees = [e for e in entendus[debut:] if e[0] != "push button"]
     xdotool("key", "Escape")
-    time.sleep(0.8)
+    pompe(0.8)
     ok = [e[1] for e in entrees] == attendues and all(
         e[0] in ("menu item", "check menu item", "radio menu item") for e in entrees)
     ok = ok and [e[2] for e in entrees] == raccourcis
@@ -95,26 +95,24 @@ def scenario():
         x, y = fenetre(733)
         xdotool("mousemove", str(x + 115), str(y + 475), "click", "1")
         x, y = fenetre(1280)
-        time.sleep(2)
+        pompe(2)
         vue = lambda: xdotool("mousemove", str(x + 300), str(y + 200), "click", "3")
         parcourt(vue, "the string view's menu, opened by a right click, is heard whole")
         parcourt(vue, "and the same at its second opening")
         parcourt(lambda: xdotool("key", "shift+F10"), "Shift+F10 opens it, heard the same")
         parcourt(lambda: xdotool("key", "Menu"), "and so does the Menu key")
         xdotool("mousemove", str(x + 1046), str(y + 371), "click", "1")  # reveal the screen
-        time.sleep(1)
+        pompe(1)
         parcourt(lambda: xdotool("mousemove", str(x + 1000), str(y + 200), "click", "3"),
                  "the oscilloscope's menu is heard whole", vue=False)
     except Exception as erreur:
         echecs.append(str(erreur))
         print("FAILED:", erreur)
-    GLib.idle_add(pyatspi.Registry.stop)
 
 
 pyatspi.Registry.registerEventListener(ecoute, "object:state-changed:focused")
-threading.Thread(target=scenario, daemon=True).start()
 try:
-    pyatspi.Registry.start()
+    scenario()
 finally:
     processus.terminate()
     processus.wait(timeout=10)

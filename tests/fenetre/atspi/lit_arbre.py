@@ -10,6 +10,7 @@ import sys
 import tempfile
 import time
 
+import bus  # noqa: F401 (before pyatspi: an object gone is no abort)
 import pyatspi
 
 programme = sys.argv[1]
@@ -34,8 +35,11 @@ def attend(trouve, quoi, secondes=15):
 
 def application():
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name.lower() == os.path.basename(programme).lower():
-            return app
+        try:
+            if app is not None and app.name.lower() == os.path.basename(programme).lower():
+                return app
+        except Exception:
+            pass
     return None
 
 
