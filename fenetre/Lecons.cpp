@@ -8,6 +8,7 @@
 #include "mesure/Fichiers.h"
 #include "sim/Excitation.h"
 #include "sim/ModeleOnde.h"
+#include "sim/Reglages.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -23,11 +24,6 @@
 
 namespace fenetre {
 namespace {
-
-// Scroll bar positions per unit, as the parameters read them.
-constexpr double ParDixieme = 10;
-// The time bases of Sens(0) .. Sens(5), in s per division.
-constexpr std::array<double, 6> BasesDesOptions{0.2, 0.5, 1.0, 1.5, 2.0, 0.1};
 
 QString Probleme(const sim::ErreurLecon& e) {
     const QString cle = QString::fromStdString(e.cle);
@@ -66,18 +62,21 @@ QString Probleme(const sim::ErreurLecon& e) {
 } // namespace
 
 sim::Lecon FenetreCorde::Lecon() const {
-    const auto barre = [this](const char* nom) {
-        return kit::Trouve<QScrollBar>(const_cast<FenetreCorde*>(this), nom)->value();
+    const auto valeur = [this](sim::Reglage r) {
+        const sim::DefinitionReglage& d = sim::Definition(r);
+        const std::string nom(d.barre);
+        return d.Valeur(
+            kit::Trouve<QScrollBar>(const_cast<FenetreCorde*>(this), nom.c_str())->value());
     };
     sim::Lecon l;
     l.periodique = !vibrationPeriodique_->isHidden();
     l.impulsion = etat_.FormeSoliton >= 1 && etat_.FormeSoliton <= 3 ? etat_.FormeSoliton : 2;
-    l.frequenceHz = barre("freq") / ParDixieme;
-    l.amplitudeCm = barre("Amplitude") / ParDixieme;
-    l.amplitudeImpulsionCm = barre("AmplitudeSoliton") / ParDixieme;
-    l.montee = 100 - barre("Deformation");
-    l.celeriteCmS = barre("CeleriteOnde") / ParDixieme;
-    l.amortissement = barre("Amortissement") / ParDixieme;
+    l.frequenceHz = valeur(sim::Reglage::Frequence);
+    l.amplitudeCm = valeur(sim::Reglage::Amplitude);
+    l.amplitudeImpulsionCm = valeur(sim::Reglage::AmplitudeImpulsion);
+    l.montee = static_cast<int>(valeur(sim::Reglage::Montee));
+    l.celeriteCmS = valeur(sim::Reglage::Celerite);
+    l.amortissement = valeur(sim::Reglage::Amortissement);
     l.extremite = etat_.Extremite;
     for (int n : {1, 2})
         if (capteurs_->EstActif(n))
@@ -95,8 +94,10 @@ sim::Lecon FenetreCorde::Lecon() const {
 }
 
 void FenetreCorde::AppliqueLecon(const sim::Lecon& l) {
-    const auto barre = [this](const char* nom, double valeur) {
-        kit::Trouve<QScrollBar>(this, nom)->setValue(static_cast<int>(std::lround(valeur)));
+    const auto barre = [this](sim::Reglage r, double valeur) {
+        const sim::DefinitionReglage& d = sim::Definition(r);
+        const std::string nom(d.barre);
+        kit::Trouve<QScrollBar>(this, nom.c_str())->setValue(d.Position(valeur));
     };
     // The clock from zero, the slow motion and the hand let go, no string nor trace kept, as
     // the program opens.
@@ -116,12 +117,12 @@ void FenetreCorde::AppliqueLecon(const sim::Lecon& l) {
     animation_->isHidden() ? MontreAnimation() : animation_->Efface();
 
     l.periodique ? ChoisitPeriodique() : ChoisitSolitaire();
-    barre("freq", l.frequenceHz * ParDixieme);
-    barre("Amplitude", l.amplitudeCm * ParDixieme);
-    barre("AmplitudeSoliton", l.amplitudeImpulsionCm * ParDixieme);
-    barre("Deformation", 100 - l.montee);
-    barre("CeleriteOnde", l.celeriteCmS * ParDixieme);
-    barre("Amortissement", l.amortissement * ParDixieme);
+    barre(sim::Reglage::Frequence, l.frequenceHz);
+    barre(sim::Reglage::Amplitude, l.amplitudeCm);
+    barre(sim::Reglage::AmplitudeImpulsion, l.amplitudeImpulsionCm);
+    barre(sim::Reglage::Montee, l.montee);
+    barre(sim::Reglage::Celerite, l.celeriteCmS);
+    barre(sim::Reglage::Amortissement, l.amortissement);
     kit::Trouve<QRadioButton>(this, ("Extremite(" + std::to_string(l.extremite) + ")").c_str())
         ->setChecked(true);
     ChoisitExtremite(static_cast<int16_t>(l.extremite));
@@ -142,8 +143,8 @@ void FenetreCorde::AppliqueLecon(const sim::Lecon& l) {
             capteurs_->Desactive(n);
         }
     }
-    for (size_t index = 0; index < BasesDesOptions.size(); ++index)
-        if (std::abs(BasesDesOptions[index] - l.baseDeTempsS) < 1e-9) {
+    for (size_t index = 0; index < sim::BasesDeTempsMs.size(); ++index)
+        if (std::abs(sim::BasesDeTempsMs[index] / 1000.0 - l.baseDeTempsS) < 1e-9) {
             const std::string nom = "Sens(" + std::to_string(index) + ")";
             kit::Trouve<QRadioButton>(this, nom.c_str())->setChecked(true);
             ecran_->ChoisitBase(static_cast<int>(index)); // the screen cleared, from zero

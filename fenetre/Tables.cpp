@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fenetre/Tables.h"
 
+#include "sim/Reglages.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -192,15 +194,6 @@ constexpr std::array ControlesAccueil = std::to_array<Controle>({
      Opaque},
 });
 
-constexpr std::array Barres = std::to_array<BarreParametre>({
-    {"freq", 1, 40, 10, 1},
-    {"Amplitude", 0, 30, 5, 10},
-    {"Deformation", 10, 90, 50, 10},
-    {"AmplitudeSoliton", 0, 30, 15, 10},
-    {"CeleriteOnde", 1, 200, 50, 10},
-    {"Amortissement", 0, 10, 0, 1},
-});
-
 constexpr std::array Echelles = std::to_array<EchelleSurface>({
     {"Animation", -1.547, 0, 566.9291, 566.9426},
     {"Regle", -1.54, 0, 566.9291, 567.0203},
@@ -214,7 +207,15 @@ const Fenetre DispositionCorde{"Corde", "vibraLIGNE", 15360, 8640, {192, 192, 19
 const Fenetre DispositionAccueil{"Accueil", "Form1", 8796, 6168, Marine, ControlesAccueil};
 
 std::span<const BarreParametre> BarresParametres() {
-    return Barres;
+    static const auto barres = [] {
+        std::array<BarreParametre, sim::Reglages.size()> b{};
+        for (size_t i = 0; i < b.size(); ++i) {
+            const sim::DefinitionReglage& d = sim::Reglages[i];
+            b[i] = {d.barre, d.minimum, d.maximum, d.defaut, d.pasPage};
+        }
+        return b;
+    }();
+    return barres;
 }
 std::span<const EchelleSurface> EchellesSurfaces() {
     return Echelles;

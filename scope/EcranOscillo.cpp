@@ -2,17 +2,15 @@
 #include "scope/EcranOscillo.h"
 
 #include "sim/Horloge.h"
+#include "sim/Reglages.h"
 #include "view/Quadrillage.h"
-
-#include <array>
 
 namespace scope {
 
 double BaseDeTempsDuMembre(int index) {
-    constexpr std::array<double, 6> Bases{200, 500, 1000, 1500, 2000, 100};
-    if (index < 0 || index >= static_cast<int>(Bases.size()))
+    if (index < 0 || index >= static_cast<int>(sim::BasesDeTempsMs.size()))
         return 0;
-    return Bases[static_cast<size_t>(index)];
+    return sim::BasesDeTempsMs[static_cast<size_t>(index)];
 }
 
 EcranOscillo::EcranOscillo(kit::SurfaceDessin& oscillo, QWidget& cache, sim::EtatSimulation& etat,

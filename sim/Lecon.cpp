@@ -2,6 +2,8 @@
 #include "sim/Lecon.h"
 
 #include "sim/Chiffres.h"
+#include "sim/Etat.h"
+#include "sim/Reglages.h"
 
 #include <algorithm>
 #include <array>
@@ -64,17 +66,81 @@ std::string Texte(double x) {
     return s.str();
 }
 
-// A scroll bar's range and step: a value between two steps goes to the nearer.
+// A range and its steps: a value between two steps goes to the nearer, held as a whole
+// number of steps over the steps per unit (0.3 is 3 / 10.0, as a bar gives it, where
+// 0.3 / 0.1 * 0.1 is 0.30000000000000004).
 struct Echelle {
-    double min, max, pas;
+    double min, max;
+    int parUnite;
     std::string unite;
 };
+
+Echelle EchelleDe(const DefinitionReglage& d) {
+    return {d.ValeurMin(), d.ValeurMax(), d.parUnite, std::string(d.unite)};
+}
 
 std::string Bornes(const Echelle& e) {
     return Texte(e.min) + " .. " + Texte(e.max) + (e.unite.empty() ? "" : " " + e.unite);
 }
 
-constexpr std::array BasesDeTemps{0.1, 0.2, 0.5, 1.0, 1.5, 2.0};
+const DefinitionReglage* DefinitionDeCle(std::string_view cle) {
+    for (const DefinitionReglage& d : Reglages)
+        if (d.cle == cle)
+            return &d;
+    return nullptr;
+}
+
+// Where a lesson holds each bar's setting; the rise, as a whole percentage.
+double ValeurDe(const Lecon& l, Reglage r) {
+    switch (r) {
+    case Reglage::Frequence:
+        return l.frequenceHz;
+    case Reglage::Amplitude:
+        return l.amplitudeCm;
+    case Reglage::AmplitudeImpulsion:
+        return l.amplitudeImpulsionCm;
+    case Reglage::Montee:
+        return l.montee;
+    case Reglage::Celerite:
+        return l.celeriteCmS;
+    case Reglage::Amortissement:
+        return l.amortissement;
+    }
+    return 0;
+}
+
+void Range(Lecon& l, Reglage r, double valeur) {
+    switch (r) {
+    case Reglage::Frequence:
+        l.frequenceHz = valeur;
+        break;
+    case Reglage::Amplitude:
+        l.amplitudeCm = valeur;
+        break;
+    case Reglage::AmplitudeImpulsion:
+        l.amplitudeImpulsionCm = valeur;
+        break;
+    case Reglage::Montee:
+        l.montee = static_cast<int>(valeur);
+        break;
+    case Reglage::Celerite:
+        l.celeriteCmS = valeur;
+        break;
+    case Reglage::Amortissement:
+        l.amortissement = valeur;
+        break;
+    }
+}
+
+// "0.1 | 0.2 | 0.5 | 1 | 1.5 | 2 s/div", from the shortest.
+std::string ListeDesBases() {
+    std::array bases = BasesDeTempsMs;
+    std::sort(bases.begin(), bases.end());
+    std::string liste;
+    for (int ms : bases)
+        liste += (liste.empty() ? "" : " | ") + Texte(ms / 1000.0);
+    return liste + " s/div";
+}
 
 struct Lecteur {
     Lecon lecon;
@@ -93,7 +159,13 @@ struct Lecteur {
             return Refuse(ProblemeLecon::ValeurIllisible, cle, Bornes(e));
         if (*x < e.min - 1e-9 || *x > e.max + 1e-9)
             return Refuse(ProblemeLecon::HorsBornes, cle, Bornes(e));
-        cible = std::round(*x / e.pas) * e.pas;
+        cible = std::round(*x * e.parUnite) / e.parUnite;
+    }
+
+    void LitReglage(const DefinitionReglage& d, std::string_view valeur) {
+        double x = 0;
+        Mesure(std::string(d.cle), valeur, EchelleDe(d), x);
+        Range(lecon, d.reglage, d.Valeur(d.Position(x)));
     }
 
     template <size_t N>
@@ -116,13 +188,12 @@ struct Lecteur {
             return;
         }
         double x = 0;
-        Mesure(cle, valeur, {0, 14, 1.0 / 12, "cm"}, x);
+        Mesure(cle, valeur, {0, 14, PointsParCm, "cm"}, x);
         cible = x;
     }
 
     void Applique(const std::string& cle, std::string_view v) {
         int choix = 0;
-        double x = 0;
         if (cle == "titre") {
             lecon.titre = std::string(v);
         } else if (cle == "commentaire") {
@@ -133,19 +204,8 @@ struct Lecteur {
         } else if (cle == "impulsion") {
             Choix(cle, v, std::array<std::string_view, 3>{"etroite", "moyenne", "large"}, choix);
             lecon.impulsion = choix + 1;
-        } else if (cle == "frequence") {
-            Mesure(cle, v, {0.1, 4, 0.1, "Hz"}, lecon.frequenceHz);
-        } else if (cle == "amplitude") {
-            Mesure(cle, v, {0, 3, 0.1, "cm"}, lecon.amplitudeCm);
-        } else if (cle == "amplitude-impulsion") {
-            Mesure(cle, v, {0, 3, 0.1, "cm"}, lecon.amplitudeImpulsionCm);
-        } else if (cle == "montee") {
-            Mesure(cle, v, {10, 90, 1, "%"}, x);
-            lecon.montee = static_cast<int>(x);
-        } else if (cle == "celerite") {
-            Mesure(cle, v, {0.1, 20, 0.1, "cm/s"}, lecon.celeriteCmS);
-        } else if (cle == "amortissement") {
-            Mesure(cle, v, {0, 1, 0.1, ""}, lecon.amortissement);
+        } else if (const DefinitionReglage* d = DefinitionDeCle(cle)) {
+            LitReglage(*d, v);
         } else if (cle == "extremite") {
             Choix(cle, v, std::array<std::string_view, 3>{"sans-fin", "fixe", "libre"},
                   lecon.extremite);
@@ -158,15 +218,15 @@ struct Lecteur {
             lecon.oscilloscope = choix == 1;
         } else if (cle == "base-de-temps") {
             const auto base = Nombre(v, "s/div");
-            const auto juste = [&](double b) { return base && std::abs(*base - b) < 1e-9; };
-            const auto* trouvee = std::find_if(BasesDeTemps.begin(), BasesDeTemps.end(), juste);
-            if (trouvee == BasesDeTemps.end())
+            const auto juste = [&](int ms) { return base && std::abs(*base - ms / 1000.0) < 1e-9; };
+            const auto* trouvee = std::find_if(BasesDeTempsMs.begin(), BasesDeTempsMs.end(), juste);
+            if (trouvee == BasesDeTempsMs.end())
                 return Refuse(base ? ProblemeLecon::HorsBornes : ProblemeLecon::ValeurIllisible,
-                              cle, "0.1 | 0.2 | 0.5 | 1 | 1.5 | 2 s/div");
-            lecon.baseDeTempsS = *trouvee;
+                              cle, ListeDesBases());
+            lecon.baseDeTempsS = *trouvee / 1000.0;
         } else if (cle == "ligne-de-reference") {
             double hauteur = 0;
-            Mesure(cle, v, {-3.4, 3.4, 0.01, "cm"}, hauteur);
+            Mesure(cle, v, {-3.4, 3.4, 100, "cm"}, hauteur);
             lecon.ligneDeReferenceCm = hauteur;
         } else if (cle == "etat") {
             Choix(cle, v, std::array<std::string_view, 2>{"marche", "pause"}, choix);
@@ -262,12 +322,9 @@ std::string EcritLecon(const Lecon& l) {
     const char* extremites[] = {"sans-fin", "fixe", "libre"};
     texte += une("excitation", l.periodique ? "periodique" : "solitaire");
     texte += une("impulsion", impulsions[std::clamp(l.impulsion, 1, 3) - 1]);
-    texte += une("frequence", Texte(l.frequenceHz) + " Hz");
-    texte += une("amplitude", Texte(l.amplitudeCm) + " cm");
-    texte += une("amplitude-impulsion", Texte(l.amplitudeImpulsionCm) + " cm");
-    texte += une("montee", Texte(l.montee) + " %");
-    texte += une("celerite", Texte(l.celeriteCmS) + " cm/s");
-    texte += une("amortissement", Texte(l.amortissement));
+    for (const DefinitionReglage& d : Reglages)
+        texte += une(d.cle, Texte(ValeurDe(l, d.reglage)) +
+                                (d.unite.empty() ? "" : " " + std::string(d.unite)));
     texte += une("extremite", extremites[std::clamp(l.extremite, 0, 2)]);
     texte += une("capteur1", capteur(l.capteur1Cm));
     texte += une("capteur2", capteur(l.capteur2Cm));

@@ -6,6 +6,8 @@
 // format and its version). Read whole or not at all: every value is checked before anything
 // is applied.
 
+#include "sim/Reglages.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,13 +21,14 @@ inline constexpr size_t TailleMaxLecon = 64 * 1024;
 
 struct Lecon {
     bool periodique = true;
-    int impulsion = 2;        // 1, 2, 3: narrow to wide
-    double frequenceHz = 1;   // 0.1 .. 4, by 0.1
-    double amplitudeCm = 0.5; // 0 .. 3, by 0.1
-    double amplitudeImpulsionCm = 1.5;
-    int montee = 50;                              // % of the period spent rising, 10 .. 90
-    double celeriteCmS = 5;                       // 0.1 .. 20, by 0.1
-    double amortissement = 0;                     // per 10 cm, 0 .. 1, by 0.1
+    int impulsion = 2; // 1, 2, 3: narrow to wide
+    // The bars' settings, in their units (ranges and steps in sim/Reglages.h).
+    double frequenceHz = Definition(Reglage::Frequence).ValeurDefaut();
+    double amplitudeCm = Definition(Reglage::Amplitude).ValeurDefaut();
+    double amplitudeImpulsionCm = Definition(Reglage::AmplitudeImpulsion).ValeurDefaut();
+    int montee = static_cast<int>(Definition(Reglage::Montee).ValeurDefaut()); // % rising
+    double celeriteCmS = Definition(Reglage::Celerite).ValeurDefaut();
+    double amortissement = Definition(Reglage::Amortissement).ValeurDefaut(); // per 10 cm
     int extremite = 0;                            // 0 endless, 1 fixed, 2 free
     std::optional<double> capteur1Cm, capteur2Cm; // nothing: switched off
     bool oscilloscope = false;                    // shown

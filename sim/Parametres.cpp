@@ -6,19 +6,22 @@
 namespace sim {
 
 double FrequenceDepuisBarre(int v) {
-    return v / 10.0;
+    return Definition(Reglage::Frequence).Valeur(v);
 }
 double CeleriteDepuisBarre(int v) {
-    return v / 10.0;
+    return Definition(Reglage::Celerite).Valeur(v);
 }
+// The share of the period spent rising, as it has always been worked out (1 - fall), which
+// is not (100 - v) / 100 to the last bit.
 float CoefDeformationDepuisBarre(int v) {
     return static_cast<float>(1.0 - v / 100.0);
 }
 float CoefAmortissementDepuisBarre(int v) {
-    return static_cast<float>(v / 10.0);
+    return static_cast<float>(Definition(Reglage::Amortissement).Valeur(v));
 }
+// Both amplitudes' bars have the same steps.
 float AmplitudeDepuisBarre(int v) {
-    return static_cast<float>(v / 10.0);
+    return static_cast<float>(Definition(Reglage::Amplitude).Valeur(v));
 }
 
 void LitParametres(EtatSimulation& etat, const PositionsBarres& barres) {

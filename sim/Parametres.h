@@ -2,6 +2,7 @@
 #pragma once
 
 #include "sim/Etat.h"
+#include "sim/Reglages.h"
 
 #include <string>
 
@@ -9,12 +10,12 @@ namespace sim {
 
 // Integer positions of the six parameter scroll bars.
 struct PositionsBarres {
-    int freq = 10;
-    int CeleriteOnde = 50;
-    int Deformation = 50;
-    int Amortissement = 0;
-    int Amplitude = 5;
-    int AmplitudeSoliton = 15;
+    int freq = Definition(Reglage::Frequence).defaut;
+    int CeleriteOnde = Definition(Reglage::Celerite).defaut;
+    int Deformation = Definition(Reglage::Montee).defaut;
+    int Amortissement = Definition(Reglage::Amortissement).defaut;
+    int Amplitude = Definition(Reglage::Amplitude).defaut;
+    int AmplitudeSoliton = Definition(Reglage::AmplitudeImpulsion).defaut;
 };
 
 // Conversions from a bar position to its parameter; the single-precision parameters take

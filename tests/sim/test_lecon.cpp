@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/Lecon.h"
+#include "sim/Parametres.h"
 
 #include <gtest/gtest.h>
 
@@ -49,9 +50,13 @@ TEST(Lecon, AnExampleReadsAsWrittenAndComesBackTheSame) {
     const auto relue = sim::LitLecon(ecrite);
     ASSERT_TRUE(std::holds_alternative<sim::Lecon>(relue)) << ecrite;
     EXPECT_EQ(sim::EcritLecon(std::get<sim::Lecon>(relue)), ecrite);
-    // A value between two steps of its scroll bar goes to the nearer one.
-    const auto entre = sim::LitLecon(Remplace(Exemple, "2 Hz", "2.04 Hz"));
-    EXPECT_NEAR(std::get<sim::Lecon>(entre).frequenceHz, 2.0, 1e-12);
+    // A value is held as its scroll bar holds it, in whole steps, so it is the bar's to the
+    // bit (0.3 Hz is 3 / 10.0, not 3 * 0.1); one between two steps goes to the nearer.
+    for (const auto& [ecrit, position] : {std::pair{"0.3 Hz", 3}, {"2.04 Hz", 20}, {"0,7", 7}}) {
+        const auto lue = sim::LitLecon(Remplace(Exemple, "2 Hz", ecrit));
+        EXPECT_EQ(std::get<sim::Lecon>(lue).frequenceHz, sim::FrequenceDepuisBarre(position))
+            << ecrit;
+    }
     // The reference line is written only when shown, for the versions before it.
     EXPECT_FALSE(l.ligneDeReferenceCm.has_value());
     EXPECT_EQ(ecrite.find("ligne-de-reference"), std::string::npos);
