@@ -5,11 +5,30 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+#include <algorithm>
+#include <string_view>
+
 namespace kit {
+namespace {
+
+// "fr_FR,en_GB,…", from i18n/langues, in the order of Langue.
+constexpr std::string_view ListeLocales = VIBRA_LOCALES;
+static_assert(std::count(ListeLocales.begin(), ListeLocales.end(), ',') ==
+                  static_cast<int>(Langue::Italien),
+              "i18n/langues and the enum Langue name the same languages");
+
+QStringList Locales() {
+    return QString::fromUtf8(ListeLocales.data(), static_cast<qsizetype>(ListeLocales.size()))
+        .split(u',');
+}
+
+} // namespace
 
 QStringList CodesLangues() {
-    return {QStringLiteral("fr"), QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("de"),
-            QStringLiteral("it")};
+    QStringList codes = Locales();
+    for (QString& code : codes)
+        code.truncate(2);
+    return codes;
 }
 
 QString CodeLangue(Langue langue) {
@@ -58,12 +77,7 @@ void InstalleLangue(Langue langue) {
     for (auto* installe : {&programme, &qt})
         if (*installe)
             QCoreApplication::installTranslator(installe->get());
-    static const QLocale locales[] = {QLocale(QLocale::French, QLocale::France),
-                                      QLocale(QLocale::English, QLocale::UnitedKingdom),
-                                      QLocale(QLocale::Spanish, QLocale::Spain),
-                                      QLocale(QLocale::German, QLocale::Germany),
-                                      QLocale(QLocale::Italian, QLocale::Italy)};
-    QLocale::setDefault(locales[static_cast<int>(langue)]);
+    QLocale::setDefault(QLocale(Locales().at(static_cast<int>(langue))));
 }
 
 } // namespace kit

@@ -13,7 +13,7 @@ namespace kit {
 // translated.
 enum class Langue { Francais, Anglais, Espagnol, Allemand, Italien };
 
-// "fr", "en", "es", "de", "it", in that order.
+// The languages' codes, in the order of Langue (i18n/langues).
 QStringList CodesLangues();
 QString CodeLangue(Langue langue);
 

@@ -94,6 +94,9 @@ qt_construit() {
 qt_traductions="$cache/qt-6.4.2-traductions"
 qt_traductions_version="6.4.2-1"
 
+# The interface's languages' codes, from i18n/langues.
+langues() { grep -v '^#' "$racine/i18n/langues" | tr ' ' '\n' | cut -c1-2 | grep .; }
+
 qt_traductions_construit() {
     [ "$(cat "$qt_traductions/.version" 2>/dev/null)" = "$qt_traductions_version" ] && return 0
     sources_debian qt6-base "$qt_version_source"
@@ -103,7 +106,7 @@ qt_traductions_construit() {
     local source
     if (cd "$travail" && apt-get source -q "qt6-translations=$qt_traductions_version" >/dev/null 2>&1); then
         source="$(find "$travail" -maxdepth 1 -type d -name 'qt6-translations-*' | head -n 1)"
-        for langue in fr en es de it; do
+        for langue in $(langues); do
             /usr/lib/qt6/bin/lrelease -silent "$source/translations/qtbase_$langue.ts" \
                 -qm "$qt_traductions/qtbase_$langue.qm"
         done
@@ -113,7 +116,7 @@ qt_traductions_construit() {
         # that same source, in its package qt6-translations-l10n of the same version.
         echo "apt-get source qt6-translations failed: using Debian's compiled catalogues" >&2
         dpkg-query -W -f='${Version}' qt6-translations-l10n | grep -qx "$qt_traductions_version"
-        for langue in fr en es de it; do
+        for langue in $(langues); do
             cp "/usr/share/qt6/translations/qtbase_$langue.qm" "$qt_traductions/"
         done
         cp /usr/share/doc/qt6-translations-l10n/copyright "$qt_traductions/copyright"

@@ -8,6 +8,7 @@
 #   verifie_paquet.sh BUILD_DIR
 set -euo pipefail
 construction="$1"
+racine_source="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 
@@ -73,7 +74,6 @@ for mauvais in --inconnue "--lang xx"; do
         { echo "$mauvais: exit $code, said: $message"; exit 1; }
 done
 # The README's example lesson is one, and a spoilt one is refused with its line.
-racine_source="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 sed -n '/^vibraLIGNE-lecon 1$/,/^```$/p' "$racine_source/README.md" | sed '$d' >"$travail/exemple.vibraligne"
 sans_ecran --check "$travail/exemple.vibraligne" | grep -q "valable" || { echo "README's lesson"; exit 1; }
 sed 's/^celerite = .*/celerite = 99/' "$travail/exemple.vibraligne" >"$travail/faute.vibraligne"
@@ -92,6 +92,21 @@ set -e
     { echo "no display: exit $code, said: $message"; exit 1; }
 message=$(LANGUAGE=de sans_ecran 2>&1 || true)
 grep -q "grafische Anzeige ist nötig" <<<"$message" || { echo "no display, in German"; exit 1; }
+
+echo "== the languages, as i18n/langues lists them, wherever a person reads the list"
+codes=$(grep -v '^#' "$racine_source/i18n/langues" | tr ' ' '\n' | cut -c1-2 | grep .)
+liste="\\b$(echo $codes | sed -E 's/ /( *[,|] *| +ou +)/g')\\b"
+manuel=$(MANWIDTH=200 man -l "$travail/prefixe/share/man/man1/vibraligne.1.gz" 2>/dev/null)
+for lieu in "the manual page" "--help" "the Windows notice" "the page's notice" "the README"; do
+    case "$lieu" in
+        "the manual page") texte="$manuel" ;;
+        --help) texte=$(sans_ecran --help) ;;
+        "the Windows notice") texte=$(cat "$racine_source/packaging/windows/LISEZMOI.txt") ;;
+        "the page's notice") texte=$(cat "$racine_source/packaging/web/LISEZMOI.txt") ;;
+        "the README") texte=$(grep -F '?lang=' "$racine_source/README.md") ;;
+    esac
+    grep -qE "$liste" <<<"$texte" || { echo "$lieu does not list the languages $codes"; exit 1; }
+done
 
 echo "== the running window and its desktop entry"
 # A dock ties a window to its launcher by the window's X11 class.
