@@ -90,46 +90,33 @@ const DefinitionReglage* DefinitionDeCle(std::string_view cle) {
     return nullptr;
 }
 
-// Where a lesson holds each bar's setting; the rise, as a whole percentage.
-double ValeurDe(const Lecon& l, Reglage r) {
+// Where a lesson holds each bar's setting but the rise, which it keeps as a whole %.
+double Lecon::*Champ(Reglage r) {
     switch (r) {
     case Reglage::Frequence:
-        return l.frequenceHz;
+        return &Lecon::frequenceHz;
     case Reglage::Amplitude:
-        return l.amplitudeCm;
+        return &Lecon::amplitudeCm;
     case Reglage::AmplitudeImpulsion:
-        return l.amplitudeImpulsionCm;
-    case Reglage::Montee:
-        return l.montee;
+        return &Lecon::amplitudeImpulsionCm;
     case Reglage::Celerite:
-        return l.celeriteCmS;
+        return &Lecon::celeriteCmS;
     case Reglage::Amortissement:
-        return l.amortissement;
+    case Reglage::Montee:
+        break;
     }
-    return 0;
+    return &Lecon::amortissement;
+}
+
+double ValeurDe(const Lecon& l, Reglage r) {
+    return r == Reglage::Montee ? l.montee : l.*Champ(r);
 }
 
 void Range(Lecon& l, Reglage r, double valeur) {
-    switch (r) {
-    case Reglage::Frequence:
-        l.frequenceHz = valeur;
-        break;
-    case Reglage::Amplitude:
-        l.amplitudeCm = valeur;
-        break;
-    case Reglage::AmplitudeImpulsion:
-        l.amplitudeImpulsionCm = valeur;
-        break;
-    case Reglage::Montee:
+    if (r == Reglage::Montee)
         l.montee = static_cast<int>(valeur);
-        break;
-    case Reglage::Celerite:
-        l.celeriteCmS = valeur;
-        break;
-    case Reglage::Amortissement:
-        l.amortissement = valeur;
-        break;
-    }
+    else
+        l.*Champ(r) = valeur;
 }
 
 // "0.1 | 0.2 | 0.5 | 1 | 1.5 | 2 s/div", from the shortest.
