@@ -66,6 +66,11 @@ std::string Texte(double x) {
     return s.str();
 }
 
+// The words a lesson writes for the pulses (narrow to wide) and the ends (none, fixed, free),
+// in the order of their codes.
+constexpr std::array<std::string_view, 3> MotsImpulsion{"etroite", "moyenne", "large"};
+constexpr std::array<std::string_view, 3> MotsExtremite{"sans-fin", "fixe", "libre"};
+
 // A range and its steps: a value between two steps goes to the nearer, held as a whole
 // number of steps over the steps per unit (0.3 is 3 / 10.0, as a bar gives it, where
 // 0.3 / 0.1 * 0.1 is 0.30000000000000004).
@@ -189,13 +194,12 @@ struct Lecteur {
             Choix(cle, v, std::array<std::string_view, 2>{"periodique", "solitaire"}, choix);
             lecon.periodique = choix == 0;
         } else if (cle == "impulsion") {
-            Choix(cle, v, std::array<std::string_view, 3>{"etroite", "moyenne", "large"}, choix);
+            Choix(cle, v, MotsImpulsion, choix);
             lecon.impulsion = choix + 1;
         } else if (const DefinitionReglage* d = DefinitionDeCle(cle)) {
             LitReglage(*d, v);
         } else if (cle == "extremite") {
-            Choix(cle, v, std::array<std::string_view, 3>{"sans-fin", "fixe", "libre"},
-                  lecon.extremite);
+            Choix(cle, v, MotsExtremite, lecon.extremite);
         } else if (cle == "capteur1") {
             Capteur(cle, v, lecon.capteur1Cm);
         } else if (cle == "capteur2") {
@@ -291,8 +295,8 @@ std::variant<Lecon, ErreurLecon> LitLecon(std::string_view texte) {
 }
 
 std::string EcritLecon(const Lecon& l) {
-    const auto une = [](std::string_view cle, const std::string& valeur) {
-        return std::string(cle) + " = " + valeur + "\n";
+    const auto une = [](std::string_view cle, std::string_view valeur) {
+        return std::string(cle) + " = " + std::string(valeur) + "\n";
     };
     const auto capteur = [](const std::optional<double>& x) {
         return x ? Texte(std::round(*x * 12) / 12) + " cm" : std::string("arrete");
@@ -305,14 +309,13 @@ std::string EcritLecon(const Lecon& l) {
         texte += une("commentaire", l.commentaire.substr(debut, fin - debut));
         debut = fin + 1;
     }
-    const char* impulsions[] = {"etroite", "moyenne", "large"};
-    const char* extremites[] = {"sans-fin", "fixe", "libre"};
     texte += une("excitation", l.periodique ? "periodique" : "solitaire");
-    texte += une("impulsion", impulsions[std::clamp(l.impulsion, 1, 3) - 1]);
+    texte +=
+        une("impulsion", MotsImpulsion[static_cast<size_t>(std::clamp(l.impulsion, 1, 3) - 1)]);
     for (const DefinitionReglage& d : Reglages)
         texte += une(d.cle, Texte(ValeurDe(l, d.reglage)) +
                                 (d.unite.empty() ? "" : " " + std::string(d.unite)));
-    texte += une("extremite", extremites[std::clamp(l.extremite, 0, 2)]);
+    texte += une("extremite", MotsExtremite[static_cast<size_t>(std::clamp(l.extremite, 0, 2))]);
     texte += une("capteur1", capteur(l.capteur1Cm));
     texte += une("capteur2", capteur(l.capteur2Cm));
     texte += une("oscilloscope", l.oscilloscope ? "visible" : "cache");
