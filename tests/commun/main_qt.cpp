@@ -12,7 +12,7 @@
 int main(int argc, char** argv) {
     // Wine does not pass Qt's own variables (QT_*) on to a Windows program: the Windows run
     // names them VIBRA_QT_* instead, and they take effect here.
-    for (const char* nom : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR"})
+    for (const char* nom : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
         if (const QByteArray valeur = qgetenv((QByteArray("VIBRA_") + nom).constData());
             !valeur.isEmpty())
             qputenv(nom, valeur);
