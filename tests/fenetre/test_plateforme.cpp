@@ -165,10 +165,12 @@ TEST(Plateforme, TheFramedWindowFitsTheScreenAndIsCentred) {
                (cadre.center() - disponible.center()).manhattanLength() <= 2;
     };
     const auto encadree = [&] { return fenetre.frameGeometry() != fenetre.geometry(); };
+    // A loaded machine frames and places late, never elsewhere: the waits are long, and end
+    // as soon as it is done.
     if (Variable("VIBRA_GESTIONNAIRE")) {
-        ASSERT_TRUE(QTest::qWaitFor(encadree, 5000)) << "the window manager framed nothing";
+        ASSERT_TRUE(QTest::qWaitFor(encadree, 20000)) << "the window manager framed nothing";
     }
-    EXPECT_TRUE(QTest::qWaitFor(centree, 3000))
+    EXPECT_TRUE(QTest::qWaitFor(centree, 20000))
         << "frame " << fenetre.frameGeometry().x() << "," << fenetre.frameGeometry().y() << " "
         << fenetre.frameGeometry().width() << "x" << fenetre.frameGeometry().height();
     const QSize cadre = fenetre.frameGeometry().size() - fenetre.size();
