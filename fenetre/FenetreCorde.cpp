@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace fenetre {
 using namespace kit;
@@ -39,7 +40,7 @@ constexpr int PeriodeTimer1Ms = 10;
 } // namespace
 
 FenetreCorde::FenetreCorde(sim::HorlogeMurale horloge, QWidget* parent)
-    : QWidget(parent), horloge_(std::move(horloge)), timer1_(this) {
+    : QWidget(parent), simulation_(std::move(horloge)), etat_(simulation_.Etat()), timer1_(this) {
     ConstruitFenetre(this, DispositionCorde);
     setWindowIcon(QIcon(Logo(32)));
     timer1_.setObjectName(QStringLiteral("Timer1"));
@@ -47,7 +48,6 @@ FenetreCorde::FenetreCorde(sim::HorlogeMurale horloge, QWidget* parent)
     timer1_.setInterval(PeriodeTimer1Ms);
 
     animation_ = Trouve<SurfaceDessin>(this, "Animation");
-    vibrationPeriodique_ = Trouve<QWidget>(this, "VibrationPeriodique");
     vue_ = std::make_unique<view::VueCorde>(*animation_, etat_);
 
     std::array<view::ControlesCapteur, 3> capteurs{};
@@ -57,10 +57,11 @@ FenetreCorde::FenetreCorde(sim::HorlogeMurale horloge, QWidget* parent)
                        Trouve<Marqueur>(this, ("TemoinCapteur(" + suffixe + ")").c_str()),
                        Trouve<QWidget>(this, ("ActiveCapteur" + suffixe).c_str())};
     }
-    capteurs_ = std::make_unique<view::Capteurs>(etat_, capteurs, [this] { vue_->AfficheCorde(); });
+    capteurs_ =
+        std::make_unique<view::Capteurs>(simulation_, capteurs, [this] { vue_->AfficheCorde(); });
     ecran_ = std::make_unique<scope::EcranOscillo>(
-        *Trouve<SurfaceDessin>(this, "Oscillo"), *Trouve<QWidget>(this, "CacheOscillo"), etat_,
-        [this] { LitParametres(); },
+        *Trouve<SurfaceDessin>(this, "Oscillo"), *Trouve<QWidget>(this, "CacheOscillo"),
+        [this](int index) { simulation_.ChoisitBaseDeTemps(index); },
         [this] {
             capteurs_->Desactive(1);
             capteurs_->Desactive(2);
@@ -75,10 +76,9 @@ FenetreCorde::FenetreCorde(sim::HorlogeMurale horloge, QWidget* parent)
     outils_->SuitLesAspects(*vue_);
 
     ralenti_ = std::make_unique<IndicateurRalenti>(*animation_);
-    etat_.Main = &main_;
     poignee_ = new PoigneeVibreur(
         *animation_, [this] { return etat_.Elongation[0]; }, [this] { PrendLeVibreur(); });
-    poignee_->setVisible(!Trouve<QWidget>(this, "VibrationSolitaire")->isHidden());
+    poignee_->setVisible(!simulation_.Periodique());
     ConnecteRalenti();
     ConnecteLecons();
     ConnecteAspects();
@@ -97,7 +97,7 @@ FenetreCorde::FenetreCorde(sim::HorlogeMurale horloge, QWidget* parent)
 void FenetreCorde::keyPressEvent(QKeyEvent* evenement) {
     switch (evenement->key()) {
     case Qt::Key_Space:
-        timer1_.isActive() ? Pause() : Lecture();
+        simulation_.EnMarche() ? Pause() : Lecture();
         break;
     case Qt::Key_P:
         PasAPas();
@@ -158,52 +158,23 @@ void FenetreCorde::Charge() {
     Trouve<Marqueur>(this, "Capteur1")->CouleurFond(Couleur(BarreCapteur1Chargee));
     Trouve<Marqueur>(this, "Capteur2")->CouleurFond(Couleur(BarreCapteur2Chargee));
     view::GradueRegle(*Trouve<SurfaceDessin>(this, "Regle"));
-    etat_.BaseDeTemps = 500;
-    LitParametres();
+    // The other values keep their captions until their bar moves.
+    MontreValeur(sim::Reglage::Frequence);
     DecritExtremites();
     timer1_.start();
 }
 
-void FenetreCorde::LitParametres() {
-    sim::PositionsBarres barres;
-    barres.freq = Trouve<QScrollBar>(this, "freq")->value();
-    barres.CeleriteOnde = Trouve<QScrollBar>(this, "CeleriteOnde")->value();
-    barres.Deformation = Trouve<QScrollBar>(this, "Deformation")->value();
-    barres.Amortissement = Trouve<QScrollBar>(this, "Amortissement")->value();
-    barres.Amplitude = Trouve<QScrollBar>(this, "Amplitude")->value();
-    barres.AmplitudeSoliton = Trouve<QScrollBar>(this, "AmplitudeSoliton")->value();
-    sim::LitParametres(etat_, barres);
-    Trouve<QLabel>(this, "ValeurFrequence")
-        ->setText(QString::fromStdString(sim::LibelleFrequence(etat_.Frequence)));
-}
-
+// valueChanged comes from a click on an arrow or the track, the keyboard, and every position
+// of a dragged thumb: one handler for all of them.
 void FenetreCorde::ConnecteBarres() {
-    // valueChanged comes from a click on an arrow or the track, the keyboard, and every
-    // position of a dragged thumb: one handler for all of them.
-    const auto barre = [this](const char* nom, auto gestionnaire) {
-        connect(Trouve<QScrollBar>(this, nom), &QScrollBar::valueChanged, this, gestionnaire);
-    };
-    const auto libelle = [this](const char* nom, const std::string& texte) {
-        Trouve<QLabel>(this, nom)->setText(QString::fromStdString(texte));
-    };
-    barre("freq", [this](int) { LitParametres(); });
-    barre("CeleriteOnde", [this, libelle](int v) {
-        etat_.Celerite = sim::CeleriteDepuisBarre(v);
-        libelle("ValeurCelerite", sim::LibelleCelerite(etat_.Celerite));
-        DecritExtremites();
-    });
-    barre("Deformation",
-          [this](int v) { etat_.CoefDeformation = sim::CoefDeformationDepuisBarre(v); });
-    barre("Amortissement",
-          [this](int v) { etat_.CoefAmortissement = sim::CoefAmortissementDepuisBarre(v); });
-    barre("Amplitude", [this, libelle](int v) {
-        etat_.AmplitudeCm = sim::AmplitudeDepuisBarre(v);
-        libelle("ValeurAmplitude", sim::LibelleAmplitude(etat_.AmplitudeCm));
-    });
-    barre("AmplitudeSoliton", [this, libelle](int v) {
-        etat_.AmplitudeSolitonCm = sim::AmplitudeDepuisBarre(v);
-        libelle("ValeurAmplitudeSoliton", sim::LibelleAmplitude(etat_.AmplitudeSolitonCm));
-    });
+    for (const sim::DefinitionReglage& d : sim::Reglages) {
+        const std::string nom(d.barre);
+        connect(Trouve<QScrollBar>(this, nom.c_str()), &QScrollBar::valueChanged, this,
+                [this, r = d.reglage](int position) {
+                    simulation_.Regle(r, position);
+                    MontreValeur(r);
+                });
+    }
 }
 
 void FenetreCorde::Connecte() {
@@ -220,11 +191,11 @@ void FenetreCorde::Connecte() {
     clic("Command1", [this] { Pause(); });
     clic("Command2", [this] { Lecture(); });
     clic("Command3", [this] { PasAPas(); });
-    clic("Command5", [this] { LanceImpulsion(1); });
-    clic("Command4", [this] { LanceImpulsion(2); });
-    clic("Command6", [this] { LanceImpulsion(3); });
-    clic("Label16", [this] { ChoisitPeriodique(); });
-    clic("Label17", [this] { ChoisitSolitaire(); });
+    clic("Command5", [this] { LanceImpulsion(sim::ImpulsionEtroite); });
+    clic("Command4", [this] { LanceImpulsion(sim::ImpulsionMoyenne); });
+    clic("Command6", [this] { LanceImpulsion(sim::ImpulsionLarge); });
+    clic("Label16", [this] { ChoisitMode(sim::Mode::Periodique); });
+    clic("Label17", [this] { ChoisitMode(sim::Mode::Solitaire); });
     clic("Image2", [this] { CacheAnimation(); });
     clic("Label4", [this] { MontreAnimation(); });
     for (int n : {1, 2}) {
@@ -233,7 +204,7 @@ void FenetreCorde::Connecte() {
         clic(("DesactiveCapteur" + suffixe).c_str(), [this, n] { capteurs_->Desactive(n); });
         clic(n == 1 ? "Label9" : "Label10", [this, n] { capteurs_->Bascule(n); });
     }
-    for (int16_t extremite : {sim::SansFin, sim::ExtremiteFixe, sim::ExtremiteLibre}) {
+    for (sim::TypeExtremite extremite : {sim::SansFin, sim::ExtremiteFixe, sim::ExtremiteLibre}) {
         const std::string nom = "Extremite(" + std::to_string(extremite) + ")";
         connect(Trouve<QRadioButton>(this, nom.c_str()), &QRadioButton::toggled, this,
                 [this, extremite](bool choisi) {
@@ -241,8 +212,14 @@ void FenetreCorde::Connecte() {
                         ChoisitExtremite(extremite);
                 });
     }
-    clic("Image3", [this] { ecran_->Couvre(); });
-    clic("Label21", [this] { ecran_->Revele(); });
+    clic("Image3", [this] {
+        simulation_.MontreOscilloscope(false);
+        MontreOscilloscope();
+    });
+    clic("Label21", [this] {
+        simulation_.MontreOscilloscope(true);
+        MontreOscilloscope();
+    });
     for (int index = 0; index < 6; ++index) {
         const std::string nom = "Sens(" + std::to_string(index) + ")";
         connect(Trouve<QRadioButton>(this, nom.c_str()), &QRadioButton::toggled, this,
@@ -273,11 +250,7 @@ void FenetreCorde::Connecte() {
 }
 
 void FenetreCorde::Timer1_Timer() {
-    if (timer1_.isActive())
-        sim::PasHorloge(etat_, horloge_());
-    if (etat_.FormeSoliton == sim::FormeMain)
-        main_.Note(etat_.TempsMs / 1000.0, poignee_->Position());
-    sim::CalculeModele(etat_, !vibrationPeriodique_->isHidden());
+    simulation_.Avance(poignee_->Position());
     if (!animation_->isHidden())
         vue_->AfficheCorde();
     for (int16_t n : {int16_t{1}, int16_t{2}}) {
@@ -296,88 +269,138 @@ void FenetreCorde::AfficheCapteur(int16_t n) {
 }
 
 void FenetreCorde::Pause() {
-    timer1_.stop();
-    sim::FigeTemps(etat_);
-    EchangeBoutons("Command1", "Command2");
+    simulation_.Pause();
+    MontreMarche();
 }
 
 void FenetreCorde::Lecture() {
-    sim::RepartDe(etat_, horloge_());
-    timer1_.start();
-    EchangeBoutons("Command2", "Command1");
+    simulation_.Lecture();
+    MontreMarche();
 }
 
-void FenetreCorde::EchangeBoutons(const char* cache, const char* montre) {
-    QWidget* aCacher = Trouve<QWidget>(this, cache);
-    QWidget* aMontrer = Trouve<QWidget>(this, montre);
+// The timer runs while the simulation does; the keyboard stays on the button at the same
+// place, so Space toggles back and forth.
+void FenetreCorde::MontreMarche() {
+    const bool enMarche = simulation_.EnMarche();
+    if (enMarche != timer1_.isActive())
+        enMarche ? timer1_.start() : timer1_.stop();
+    QWidget* aCacher = Trouve<QWidget>(this, enMarche ? "Command2" : "Command1");
+    QWidget* aMontrer = Trouve<QWidget>(this, enMarche ? "Command1" : "Command2");
+    if (aCacher->isHidden())
+        return;
     const bool avaitLeFocus = aCacher->hasFocus();
     aCacher->hide();
     aMontrer->show();
-    // The keyboard stays on the button at the same place, so Space toggles back and forth.
     if (avaitLeFocus)
         aMontrer->setFocus(Qt::TabFocusReason);
 }
 
 void FenetreCorde::PasAPas() {
-    if (timer1_.isActive())
-        Pause();
-    sim::AvanceUnPas(etat_);
+    simulation_.AvanceUnPas();
+    MontreMarche();
     Timer1_Timer();
 }
 
-void FenetreCorde::ChoisitPeriodique() {
-    LacheLeVibreur();
-    poignee_->hide();
-    Trouve<QWidget>(this, "OngletPeriodique")->show();
-    vibrationPeriodique_->show();
-    Trouve<QWidget>(this, "OngletSolitaire")->hide();
-    Trouve<QWidget>(this, "VibrationSolitaire")->hide();
+void FenetreCorde::ChoisitMode(sim::Mode mode) {
+    simulation_.ChoisitMode(mode);
+    MontreMode();
 }
 
-void FenetreCorde::ChoisitSolitaire() {
-    Trouve<QWidget>(this, "OngletPeriodique")->hide();
-    vibrationPeriodique_->hide();
-    sim::AplatitCorde(etat_);
-    Trouve<QWidget>(this, "OngletSolitaire")->show();
-    Trouve<QWidget>(this, "VibrationSolitaire")->show();
-    LacheLeVibreur();
-    poignee_->show();
+void FenetreCorde::MontreMode() {
+    const bool periodique = simulation_.Periodique();
+    poignee_->Repos();
+    poignee_->setVisible(!periodique);
+    Trouve<QWidget>(this, "OngletPeriodique")->setVisible(periodique);
+    Trouve<QWidget>(this, "VibrationPeriodique")->setVisible(periodique);
+    Trouve<QWidget>(this, "OngletSolitaire")->setVisible(!periodique);
+    Trouve<QWidget>(this, "VibrationSolitaire")->setVisible(!periodique);
 }
 
 void FenetreCorde::PrendLeVibreur() {
-    if (etat_.FormeSoliton != sim::FormeMain) {
-        main_.Efface();
-        etat_.FormeSoliton = sim::FormeMain;
-    }
+    simulation_.PrendLeVibreur();
     // The hand is read at each tick, as the clock stands then; paused, the string follows it
     // at once.
-    if (!timer1_.isActive())
+    if (!simulation_.EnMarche())
         Timer1_Timer();
 }
 
 void FenetreCorde::LacheLeVibreur() {
-    main_.Efface();
+    simulation_.LacheLeVibreur();
     poignee_->Repos();
-    if (etat_.FormeSoliton == sim::FormeMain)
-        etat_.FormeSoliton = 0;
 }
 
-void FenetreCorde::LanceImpulsion(int16_t forme) {
-    LacheLeVibreur();
-    etat_.FormeSoliton = forme;
-    LitParametres();
-    etat_.DebutSoliton = sim::DebutImpulsion(etat_, horloge_(), timer1_.isActive());
+void FenetreCorde::LanceImpulsion(sim::FormeImpulsion forme) {
+    poignee_->Repos();
+    simulation_.LanceImpulsion(forme);
 }
 
-// The reflections start now: the class sees the first reflected front come back.
-void FenetreCorde::ChoisitExtremite(int16_t extremite) {
-    etat_.Extremite = extremite;
-    etat_.DebutReflexions = etat_.TempsMs / 1000.0;
+void FenetreCorde::ChoisitExtremite(sim::TypeExtremite extremite) {
+    simulation_.ChoisitExtremite(extremite);
     capteurs_->RespecteExtremite();
-    // The string as it stands with its new end, shown at once even while paused.
-    sim::CalculeModele(etat_, !vibrationPeriodique_->isHidden());
-    if (!timer1_.isActive() && !animation_->isHidden())
+    if (!simulation_.EnMarche() && !animation_->isHidden())
         vue_->AfficheCorde();
+}
+
+void FenetreCorde::MontreExtremite() {
+    const std::string nom = "Extremite(" + std::to_string(simulation_.Extremite()) + ")";
+    auto* option = Trouve<QRadioButton>(this, nom.c_str());
+    const QSignalBlocker sansGestionnaire(option);
+    option->setChecked(true);
+    capteurs_->RespecteExtremite();
+}
+
+void FenetreCorde::MontreReglages() {
+    for (const sim::DefinitionReglage& d : sim::Reglages) {
+        const std::string nom(d.barre);
+        auto* barre = Trouve<QScrollBar>(this, nom.c_str());
+        if (barre->value() == simulation_.Position(d.reglage))
+            continue;
+        {
+            const QSignalBlocker sansGestionnaire(barre);
+            barre->setValue(simulation_.Position(d.reglage));
+        }
+        MontreValeur(d.reglage);
+    }
+}
+
+void FenetreCorde::MontreValeur(sim::Reglage r) {
+    const auto libelle = [this](const char* nom, const std::string& texte) {
+        Trouve<QLabel>(this, nom)->setText(QString::fromStdString(texte));
+    };
+    switch (r) {
+    case sim::Reglage::Frequence:
+        libelle("ValeurFrequence", sim::LibelleFrequence(etat_.Frequence));
+        break;
+    case sim::Reglage::Celerite:
+        libelle("ValeurCelerite", sim::LibelleCelerite(etat_.Celerite));
+        DecritExtremites();
+        break;
+    case sim::Reglage::Amplitude:
+        libelle("ValeurAmplitude", sim::LibelleAmplitude(etat_.AmplitudeCm));
+        break;
+    case sim::Reglage::AmplitudeImpulsion:
+        libelle("ValeurAmplitudeSoliton", sim::LibelleAmplitude(etat_.AmplitudeSolitonCm));
+        break;
+    case sim::Reglage::Montee:
+    case sim::Reglage::Amortissement:
+        break;
+    }
+}
+
+// Covered, the screen has switched the sensors off.
+void FenetreCorde::MontreOscilloscope() {
+    const bool montre = simulation_.OscilloscopeMontre();
+    if (montre == Trouve<QWidget>(this, "CacheOscillo")->isHidden())
+        return;
+    montre ? ecran_->Revele() : ecran_->Couvre();
+}
+
+void FenetreCorde::MontreBaseDeTemps() {
+    const std::string nom = "Sens(" + std::to_string(simulation_.IndexBaseDeTemps()) + ")";
+    auto* option = Trouve<QRadioButton>(this, nom.c_str());
+    const QSignalBlocker sansGestionnaire(option);
+    option->setChecked(true);
+    ecran_->Vide();
 }
 
 // Which frequencies give a standing wave, for the current wave speed.
@@ -396,7 +419,7 @@ void FenetreCorde::DecritExtremites() {
 }
 
 void FenetreCorde::ChoisitRalenti(int diviseur) {
-    horloge_.ChoisitFacteur(1.0 / diviseur);
+    simulation_.ChoisitRalenti(diviseur);
     ralenti_->Montre(diviseur);
 }
 
@@ -417,7 +440,7 @@ void FenetreCorde::SepareLesMenus() {
 void FenetreCorde::ConnecteRalenti() {
     auto* groupe = new QActionGroup(this);
     SepareLesMenus();
-    for (int diviseur : DiviseursRalenti) {
+    for (int diviseur : sim::DiviseursRalenti) {
         auto* action = new QAction(diviseur == 1 ? tr("Vitesse réelle (× 1)")
                                                  : tr("Ralenti × 1/%1").arg(diviseur),
                                    groupe);
@@ -466,8 +489,8 @@ void FenetreCorde::ConnecteReference() {
     connect(montreReference_, &QAction::toggled, this, [this](bool montree) {
         if (montree && !referencePlacee_) {
             referencePlacee_ = true;
-            reference_->Place(vibrationPeriodique_->isHidden() ? etat_.AmplitudeSolitonCm
-                                                               : etat_.AmplitudeCm);
+            reference_->Place(simulation_.Periodique() ? etat_.AmplitudeCm
+                                                       : etat_.AmplitudeSolitonCm);
         }
         reference_->Montre(montree);
     });

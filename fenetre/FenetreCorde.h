@@ -7,10 +7,7 @@
 #include "mesure/OutilsLecon.h"
 #include "scope/EcranOscillo.h"
 #include "scope/Traces.h"
-#include "sim/Etat.h"
-#include "sim/Horloge.h"
-#include "sim/Lecon.h"
-#include "sim/Main.h"
+#include "sim/Simulation.h"
 #include "view/Capteurs.h"
 #include "view/VueCorde.h"
 
@@ -35,8 +32,9 @@ namespace fenetre {
 // interface's language.
 std::variant<sim::Lecon, QString> LitFichierLecon(const QString& chemin);
 
-// The main window: builds its controls from the layout, owns the simulation state and the
-// timer, wires every event to its handler and runs the tick in its fixed order.
+// The main window: builds its controls from the layout, owns the simulation and the timer,
+// binds every control to the simulation, shows what it holds and runs the tick in its fixed
+// order.
 class FenetreCorde : public QWidget {
     Q_OBJECT
 public:
@@ -47,7 +45,8 @@ public:
     void Timer1_Timer();
     void AfficheCapteur(int16_t n);
 
-    const sim::EtatSimulation& Etat() const { return etat_; }
+    const sim::EtatSimulation& Etat() const { return simulation_.Etat(); }
+    const sim::Simulation& Simulation() const { return simulation_; }
     QTimer& Timer1() { return timer1_; }
     view::VueCorde& Vue() { return *vue_; }
     scope::Traces& Traces() { return *traces_; }
@@ -69,7 +68,7 @@ public:
     // where a refusal is told.
     std::function<void(bool ouvrir, mesure::SuiteOuverture suite)> demandeLecon;
     std::function<void(const QString& message)> signaleLecon;
-    const sim::HistoriqueVibreur& Main() const { return main_; }
+    const sim::HistoriqueVibreur& Main() const { return simulation_.Main(); }
 
 protected:
     // Space plays or pauses, P steps; a focused control that uses the key keeps it. F11
@@ -83,17 +82,23 @@ private:
     void Charge();
     void Connecte();
     void ConnecteBarres();
-    void LitParametres();
 
     void Pause();
     void Lecture();
-    void EchangeBoutons(const char* cache, const char* montre);
     void PasAPas();
-    void ChoisitPeriodique();
-    void ChoisitSolitaire();
-    void LanceImpulsion(int16_t forme);
-    void ChoisitExtremite(int16_t extremite);
+    void ChoisitMode(sim::Mode mode);
+    void LanceImpulsion(sim::FormeImpulsion forme);
+    void ChoisitExtremite(sim::TypeExtremite extremite);
     void DecritExtremites();
+
+    // What the simulation holds, shown by the controls, without their handlers.
+    void MontreMarche();
+    void MontreMode();
+    void MontreReglages();
+    void MontreValeur(sim::Reglage r); // its label, if it has one
+    void MontreExtremite();
+    void MontreOscilloscope();
+    void MontreBaseDeTemps();
     void CacheAnimation();
     void MontreAnimation();
 
@@ -116,10 +121,9 @@ private:
     void PrendLeVibreur();
     void LacheLeVibreur(); // back to rest at once, the motion forgotten
 
-    sim::HorlogeRalentie horloge_;
-    sim::HistoriqueVibreur main_;
-    sim::EtatSimulation etat_;
-    QTimer timer1_; // a child, so that it is found by its name like every other control
+    sim::Simulation simulation_;
+    sim::EtatSimulation& etat_; // the simulation's, which the views draw
+    QTimer timer1_;             // a child, so that it is found by its name like every other control
 
     kit::SurfaceDessin* animation_ = nullptr;
     QWidget* vibrationPeriodique_ = nullptr;

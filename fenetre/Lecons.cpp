@@ -2,25 +2,16 @@
 // Lessons: the window's settings to a file and back, through the controls' own handlers.
 #include "fenetre/FenetreCorde.h"
 
-#include "kit/Controles.h"
 #include "kit/Trouve.h"
 #include "mesure/Dialogues.h"
 #include "mesure/Fichiers.h"
-#include "sim/Excitation.h"
-#include "sim/ModeleOnde.h"
-#include "sim/Reglages.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRadioButton>
-#include <QScrollBar>
 #include <QStandardPaths>
-
-#include <array>
-#include <cmath>
 
 namespace fenetre {
 namespace {
@@ -62,30 +53,7 @@ QString Probleme(const sim::ErreurLecon& e) {
 } // namespace
 
 sim::Lecon FenetreCorde::Lecon() const {
-    const auto valeur = [this](sim::Reglage r) {
-        const sim::DefinitionReglage& d = sim::Definition(r);
-        const std::string nom(d.barre);
-        return d.Valeur(
-            kit::Trouve<QScrollBar>(const_cast<FenetreCorde*>(this), nom.c_str())->value());
-    };
-    sim::Lecon l;
-    l.periodique = !vibrationPeriodique_->isHidden();
-    l.impulsion = etat_.FormeSoliton >= 1 && etat_.FormeSoliton <= 3 ? etat_.FormeSoliton : 2;
-    l.frequenceHz = valeur(sim::Reglage::Frequence);
-    l.amplitudeCm = valeur(sim::Reglage::Amplitude);
-    l.amplitudeImpulsionCm = valeur(sim::Reglage::AmplitudeImpulsion);
-    l.montee = static_cast<int>(valeur(sim::Reglage::Montee));
-    l.celeriteCmS = valeur(sim::Reglage::Celerite);
-    l.amortissement = valeur(sim::Reglage::Amortissement);
-    l.extremite = etat_.Extremite;
-    for (int n : {1, 2})
-        if (capteurs_->EstActif(n))
-            (n == 1 ? l.capteur1Cm : l.capteur2Cm) =
-                sim::IndicePoint(capteurs_->Barre(n).Gauche()) / double{sim::PointsParCm};
-    l.oscilloscope =
-        kit::Trouve<QWidget>(const_cast<FenetreCorde*>(this), "CacheOscillo")->isHidden();
-    l.baseDeTempsS = etat_.BaseDeTemps / 1000;
-    l.enPause = !timer1_.isActive();
+    sim::Lecon l = simulation_.VersLecon();
     if (reference_->EstMontree())
         l.ligneDeReferenceCm = reference_->Position();
     l.titre = titre_;
@@ -94,79 +62,29 @@ sim::Lecon FenetreCorde::Lecon() const {
 }
 
 void FenetreCorde::AppliqueLecon(const sim::Lecon& l) {
-    const auto barre = [this](sim::Reglage r, double valeur) {
-        const sim::DefinitionReglage& d = sim::Definition(r);
-        const std::string nom(d.barre);
-        kit::Trouve<QScrollBar>(this, nom.c_str())->setValue(d.Position(valeur));
-    };
-    // The clock from zero, the slow motion and the hand let go, no string nor trace kept, as
-    // the program opens.
-    vitesseReelle_->trigger();
+    simulation_.Applique(l);
+    // What the window shows follows, as the program opens: no string nor trace kept, the
+    // string view drawn afresh, nothing of the lesson before left in the pictures.
+    vitesseReelle_->setChecked(true);
+    ralenti_->Montre(1);
     vue_->EffaceAspects();
     traces_->EffaceGardees();
-    LacheLeVibreur();
-    etat_.TempsMs = 0;
-    etat_.Temps = 0;
-    etat_.TempsBalayage = 0;
-    etat_.OrigineTemps = horloge_();
-    etat_.DebutReflexions = 0;
-    etat_.FormeSoliton = 0;
-    // The string at rest and its view drawn afresh, as at the start: nothing of the lesson
-    // before stays in the pictures.
-    sim::AplatitCorde(etat_);
     animation_->isHidden() ? MontreAnimation() : animation_->Efface();
-
-    l.periodique ? ChoisitPeriodique() : ChoisitSolitaire();
-    barre(sim::Reglage::Frequence, l.frequenceHz);
-    barre(sim::Reglage::Amplitude, l.amplitudeCm);
-    barre(sim::Reglage::AmplitudeImpulsion, l.amplitudeImpulsionCm);
-    barre(sim::Reglage::Montee, l.montee);
-    barre(sim::Reglage::Celerite, l.celeriteCmS);
-    barre(sim::Reglage::Amortissement, l.amortissement);
-    kit::Trouve<QRadioButton>(this, ("Extremite(" + std::to_string(l.extremite) + ")").c_str())
-        ->setChecked(true);
-    ChoisitExtremite(static_cast<int16_t>(l.extremite));
-
-    // The screen revealed before the sensors, which stand on it; covered, it switches them
-    // off itself.
-    const bool revele = kit::Trouve<QWidget>(this, "CacheOscillo")->isHidden();
-    if (l.oscilloscope != revele)
-        l.oscilloscope ? ecran_->Revele() : ecran_->Couvre();
-    for (int n : {1, 2}) {
-        const std::optional<double>& position = n == 1 ? l.capteur1Cm : l.capteur2Cm;
-        if (position && l.oscilloscope) {
-            if (!capteurs_->EstActif(n))
-                capteurs_->Active(n);
-            kit::Trouve<kit::Marqueur>(this, ("Capteur" + std::to_string(n)).c_str())
-                ->Deplace(static_cast<float>(*position));
-        } else if (capteurs_->EstActif(n)) {
-            capteurs_->Desactive(n);
-        }
-    }
-    for (size_t index = 0; index < sim::BasesDeTempsMs.size(); ++index)
-        if (std::abs(sim::BasesDeTempsMs[index] / 1000.0 - l.baseDeTempsS) < 1e-9) {
-            const std::string nom = "Sens(" + std::to_string(index) + ")";
-            kit::Trouve<QRadioButton>(this, nom.c_str())->setChecked(true);
-            ecran_->ChoisitBase(static_cast<int>(index)); // the screen cleared, from zero
-        }
-    if (!l.periodique)
-        LanceImpulsion(static_cast<int16_t>(l.impulsion));
-    if (l.enPause && timer1_.isActive())
-        Pause();
-    else if (!l.enPause && !timer1_.isActive())
-        Lecture();
+    MontreMode();
+    MontreReglages();
+    MontreExtremite();
+    // The screen before the sensors, which stand on it.
+    MontreOscilloscope();
+    for (int n : {1, 2})
+        capteurs_->Montre(n);
+    MontreBaseDeTemps(); // the screen cleared, from zero
+    MontreMarche();
     titre_ = l.titre;
     commentaire_ = l.commentaire;
     referencePlacee_ = l.ligneDeReferenceCm.has_value();
     if (l.ligneDeReferenceCm)
         reference_->Place(*l.ligneDeReferenceCm);
     montreReference_->setChecked(referencePlacee_);
-    // The first trace segments start where the points stand at time zero.
-    sim::CalculeModele(etat_, l.periodique);
-    for (int n : {1, 2})
-        if (capteurs_->EstActif(n))
-            etat_.DerniereValeurCapteur[n] =
-                sim::OrdonneePoint(etat_, sim::IndicePoint(capteurs_->Barre(n).Gauche()));
     Timer1_Timer();
 }
 

@@ -8,9 +8,6 @@
 
 namespace fenetre {
 
-// Slow motion: the simulation clock at 1/1, 1/2, 1/4 or 1/10 of the wall clock.
-inline constexpr int DiviseursRalenti[] = {1, 2, 4, 10};
-
 // "× 1/4" in the top right corner of the string view while the simulation runs slower than
 // the wall clock: drawn over the surface, never into its picture.
 class IndicateurRalenti : public kit::Surcouche {

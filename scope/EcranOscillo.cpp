@@ -1,22 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scope/EcranOscillo.h"
 
-#include "sim/Horloge.h"
-#include "sim/Reglages.h"
 #include "view/Quadrillage.h"
 
 namespace scope {
 
-double BaseDeTempsDuMembre(int index) {
-    if (index < 0 || index >= static_cast<int>(sim::BasesDeTempsMs.size()))
-        return 0;
-    return sim::BasesDeTempsMs[static_cast<size_t>(index)];
-}
-
-EcranOscillo::EcranOscillo(kit::SurfaceDessin& oscillo, QWidget& cache, sim::EtatSimulation& etat,
-                           std::function<void()> litParametres,
+EcranOscillo::EcranOscillo(kit::SurfaceDessin& oscillo, QWidget& cache,
+                           std::function<void(int)> regleBase,
                            std::function<void()> desactiveCapteurs)
-    : oscillo_(oscillo), cache_(cache), etat_(etat), litParametres_(std::move(litParametres)),
+    : oscillo_(oscillo), cache_(cache), regleBase_(std::move(regleBase)),
       desactiveCapteurs_(std::move(desactiveCapteurs)) {}
 
 void EcranOscillo::QuadrilleOscillo() {
@@ -31,14 +23,7 @@ void EcranOscillo::Vide() {
 }
 
 void EcranOscillo::ChoisitBase(int index) {
-    if (const double base = BaseDeTempsDuMembre(index); base > 0)
-        etat_.BaseDeTemps = base;
-    litParametres_();
-    // The sweep position, re-expressed in a sweep of the new length: the value the next
-    // clock step gives it anyway, so the trace goes on exactly as before, but the state
-    // never holds a position beyond the end of its sweep in between.
-    etat_.TempsBalayage =
-        static_cast<float>(sim::PositionBalayage(etat_.TempsMs, etat_.DureeBalayage));
+    regleBase_(index);
     Vide();
 }
 

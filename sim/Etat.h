@@ -16,6 +16,17 @@ inline constexpr int DernierPointCalcule = 184; // points 0..184 are computed an
 inline constexpr int NombrePoints = 201;        // arrays are indexed 0..200
 inline constexpr double OrdonneeRepos = 3.5;    // view ordinate of the string at rest
 
+// EtatSimulation::FormeSoliton: what drives the string when it is not periodic.
+enum FormeImpulsion : int16_t {
+    SansImpulsion = 0, // none launched yet
+    ImpulsionEtroite = 1,
+    ImpulsionMoyenne = 2,
+    ImpulsionLarge = 3,
+    FormeMain = 4, // the vibrator moved by hand: the string carries EtatSimulation::Main
+};
+// EtatSimulation::Extremite: the string's far end.
+enum TypeExtremite : int16_t { SansFin = 0, ExtremiteFixe = 1, ExtremiteLibre = 2 };
+
 struct EtatSimulation {
     int32_t TempsMs = 0;                           // simulation clock, ms
     double Temps = 0;                              // s, frozen at the last pause or step
@@ -34,10 +45,10 @@ struct EtatSimulation {
     float CoefAmortissement = 0;                   // per 10 cm
     float AmplitudeCm = 0;                         // cm
     float AmplitudeSolitonCm = 0;                  // cm
-    double DebutSoliton = 0;    // s of simulation time at which the pulse peak leaves
-    int16_t FormeSoliton = 0;   // 0 none yet; 1, 2, 3 narrow to wide
-    int16_t Extremite = 0;      // the string's far end: 0 none (endless), 1 fixed, 2 free
-    double DebutReflexions = 0; // s of simulation time from which the end reflects
+    double DebutSoliton = 0;                 // s of simulation time at which the pulse peak leaves
+    int16_t FormeSoliton = 0;                // a sim::FormeImpulsion
+    int16_t Extremite = 0;                   // a sim::TypeExtremite
+    double DebutReflexions = 0;              // s of simulation time from which the end reflects
     const HistoriqueVibreur* Main = nullptr; // the block's motion while moved by hand
 };
 

@@ -16,6 +16,39 @@
 namespace sim {
 namespace {
 
+// Where a lesson holds each bar's setting but the rise, which it keeps as a whole %.
+double Lecon::*Champ(Reglage r) {
+    switch (r) {
+    case Reglage::Frequence:
+        return &Lecon::frequenceHz;
+    case Reglage::Amplitude:
+        return &Lecon::amplitudeCm;
+    case Reglage::AmplitudeImpulsion:
+        return &Lecon::amplitudeImpulsionCm;
+    case Reglage::Celerite:
+        return &Lecon::celeriteCmS;
+    case Reglage::Amortissement:
+    case Reglage::Montee:
+        break;
+    }
+    return &Lecon::amortissement;
+}
+
+} // namespace
+
+double Lecon::Valeur(Reglage r) const {
+    return r == Reglage::Montee ? montee : this->*Champ(r);
+}
+
+void Lecon::Regle(Reglage r, double valeur) {
+    if (r == Reglage::Montee)
+        montee = static_cast<int>(valeur);
+    else
+        this->*Champ(r) = valeur;
+}
+
+namespace {
+
 bool EstDuUtf8(std::string_view texte) {
     for (size_t i = 0; i < texte.size();) {
         const auto c = static_cast<unsigned char>(texte[i]);
@@ -95,35 +128,6 @@ const DefinitionReglage* DefinitionDeCle(std::string_view cle) {
     return nullptr;
 }
 
-// Where a lesson holds each bar's setting but the rise, which it keeps as a whole %.
-double Lecon::*Champ(Reglage r) {
-    switch (r) {
-    case Reglage::Frequence:
-        return &Lecon::frequenceHz;
-    case Reglage::Amplitude:
-        return &Lecon::amplitudeCm;
-    case Reglage::AmplitudeImpulsion:
-        return &Lecon::amplitudeImpulsionCm;
-    case Reglage::Celerite:
-        return &Lecon::celeriteCmS;
-    case Reglage::Amortissement:
-    case Reglage::Montee:
-        break;
-    }
-    return &Lecon::amortissement;
-}
-
-double ValeurDe(const Lecon& l, Reglage r) {
-    return r == Reglage::Montee ? l.montee : l.*Champ(r);
-}
-
-void Range(Lecon& l, Reglage r, double valeur) {
-    if (r == Reglage::Montee)
-        l.montee = static_cast<int>(valeur);
-    else
-        l.*Champ(r) = valeur;
-}
-
 // "0.1 | 0.2 | 0.5 | 1 | 1.5 | 2 s/div", from the shortest.
 std::string ListeDesBases() {
     std::array bases = BasesDeTempsMs;
@@ -157,7 +161,7 @@ struct Lecteur {
     void LitReglage(const DefinitionReglage& d, std::string_view valeur) {
         double x = 0;
         Mesure(std::string(d.cle), valeur, EchelleDe(d), x);
-        Range(lecon, d.reglage, d.Valeur(d.Position(x)));
+        lecon.Regle(d.reglage, d.Valeur(d.Position(x)));
     }
 
     template <size_t N>
@@ -313,7 +317,7 @@ std::string EcritLecon(const Lecon& l) {
     texte +=
         une("impulsion", MotsImpulsion[static_cast<size_t>(std::clamp(l.impulsion, 1, 3) - 1)]);
     for (const DefinitionReglage& d : Reglages)
-        texte += une(d.cle, Texte(ValeurDe(l, d.reglage)) +
+        texte += une(d.cle, Texte(l.Valeur(d.reglage)) +
                                 (d.unite.empty() ? "" : " " + std::string(d.unite)));
     texte += une("extremite", MotsExtremite[static_cast<size_t>(std::clamp(l.extremite, 0, 2))]);
     texte += une("capteur1", capteur(l.capteur1Cm));

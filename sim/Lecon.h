@@ -36,6 +36,10 @@ struct Lecon {
     bool enPause = false;
     std::optional<double> ligneDeReferenceCm; // nothing: not shown
     std::string titre, commentaire;
+
+    // A bar's setting, in its unit.
+    double Valeur(Reglage r) const;
+    void Regle(Reglage r, double valeur);
 };
 
 enum class ProblemeLecon {

@@ -10,17 +10,12 @@ namespace sim {
 // 2 / (e^x + e^-x), 0 from 50 on; never overflows for large negative x.
 double SecanteHyperbolique(double x);
 
-// FormeSoliton while the vibrator is moved by hand: the string carries EtatSimulation::Main.
-inline constexpr int16_t FormeMain = 4;
-
 // Pulse time factor k (1/s) of a pulse shape, 0 when no pulse has been launched.
 int FacteurTempsSoliton(int16_t forme);
 
 void CalculePeriodique(EtatSimulation& etat);
 void CalculeSolitaire(EtatSimulation& etat);
 
-// The far end of the string, EtatSimulation::Extremite.
-enum : int16_t { SansFin = 0, ExtremiteFixe = 1, ExtremiteLibre = 2 };
 inline constexpr double LongueurCorde = 14; // cm, from the vibrator to the end
 inline constexpr int PointExtremite = 168;  // the end's point: 14 cm
 // A reflected wave is counted while its damping leaves more than this fraction of it, and

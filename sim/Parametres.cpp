@@ -24,6 +24,24 @@ float AmplitudeDepuisBarre(int v) {
     return static_cast<float>(Definition(Reglage::Amplitude).Valeur(v));
 }
 
+int& PositionsBarres::operator[](Reglage r) {
+    switch (r) {
+    case Reglage::Frequence:
+        return freq;
+    case Reglage::Amplitude:
+        return Amplitude;
+    case Reglage::Montee:
+        return Deformation;
+    case Reglage::AmplitudeImpulsion:
+        return AmplitudeSoliton;
+    case Reglage::Celerite:
+        return CeleriteOnde;
+    case Reglage::Amortissement:
+        break;
+    }
+    return Amortissement;
+}
+
 void LitParametres(EtatSimulation& etat, const PositionsBarres& barres) {
     etat.Frequence = FrequenceDepuisBarre(barres.freq);
     etat.Celerite = CeleriteDepuisBarre(barres.CeleriteOnde);

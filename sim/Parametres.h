@@ -16,6 +16,9 @@ struct PositionsBarres {
     int Amortissement = Definition(Reglage::Amortissement).defaut;
     int Amplitude = Definition(Reglage::Amplitude).defaut;
     int AmplitudeSoliton = Definition(Reglage::AmplitudeImpulsion).defaut;
+
+    int& operator[](Reglage r);
+    int operator[](Reglage r) const { return (*const_cast<PositionsBarres*>(this))[r]; }
 };
 
 // Conversions from a bar position to its parameter; the single-precision parameters take

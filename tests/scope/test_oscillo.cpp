@@ -44,14 +44,6 @@ TEST_F(OscilloTest, RevealShowsTheGraticuleAlone) {
     EXPECT_TRUE(aide::Contient(oscillo, 6.25, 6, GrilleEntiere, 0));
 }
 
-TEST(BaseDeTemps, MembersMapToTheirMillisecondsPerDivision) {
-    const double attendues[] = {200, 500, 1000, 1500, 2000, 100};
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(scope::BaseDeTempsDuMembre(i), attendues[i]);
-    EXPECT_EQ(scope::BaseDeTempsDuMembre(6), 0);
-    EXPECT_EQ(scope::BaseDeTempsDuMembre(-1), 0);
-}
-
 TEST_F(OscilloTest, TracesInTheSensorsColours) {
     banc.Clique("Label21");
     banc.Clique("ActiveCapteur1");

@@ -12,6 +12,7 @@
 #include "sim/Main.h"
 #include "sim/ModeleOnde.h"
 #include "sim/Parametres.h"
+#include "sim/Simulation.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,65 @@ struct Or {
 const Or Attendus[] = {
 #include "modele_or.inc"
 };
+
+void AttendLOr(const Valeurs& v, const Cas& c) {
+    const std::vector<Cas> etats = Etats();
+    for (size_t n = 0; n < etats.size(); ++n)
+        if (Nom(etats[n]) == Nom(c)) {
+            EXPECT_NEAR(v.somme, Attendus[n].somme, 1e-9) << Nom(c);
+            EXPECT_NEAR(v.sommePonderee, Attendus[n].sommePonderee, 1e-9) << Nom(c);
+#ifdef __GLIBC__
+            EXPECT_EQ(v.empreinte, Attendus[n].empreinte) << Nom(c);
+#endif
+            return;
+        }
+    ADD_FAILURE() << "no golden state " << Nom(c);
+}
+
+// The string and what the sensors read, as the simulation holds them.
+Valeurs Lit(const sim::Simulation& s) {
+    Valeurs v;
+    for (int i = 0; i <= sim::DernierPointCalcule; ++i)
+        v.Ajoute(s.Etat().Elongation[static_cast<size_t>(i)]);
+    v.Ajoute(s.ValeurCapteur(1));
+    v.Ajoute(s.ValeurCapteur(2));
+    return v;
+}
+
+// A whole lesson driven through the simulation alone, no window: its settings, mode, end,
+// sensors and pause, then a pulse launched by hand, reach the golden states.
+TEST(ModeleOr, ALessonWithoutAWindowReachesTheGoldenStates) {
+    double mur = 0;
+    sim::Simulation s([&] { return mur; });
+    sim::Lecon l;
+    l.celeriteCmS = 4.5;
+    l.amortissement = 0.8;
+    l.montee = 20;
+    l.extremite = sim::ExtremiteFixe;
+    l.oscilloscope = true;
+    // The bars' left edges that put the sensors over the golden states' points.
+    l.capteur1Cm = Capteur1Cm - 0.1;
+    l.capteur2Cm = Capteur2Cm - 0.1;
+    s.Applique(l);
+    mur = 7.735;
+    s.Avance();
+    AttendLOr(Lit(s), {Entrainement::Periodique, sim::ExtremiteFixe, 8, 80, 7735, 1});
+
+    l.periodique = false;
+    l.amortissement = 0;
+    l.montee = 50;
+    l.enPause = true;
+    s.Applique(l);
+    mur = 5; // paused: the wall clock runs on, the simulation does not
+    s.Avance();
+    EXPECT_EQ(s.Etat().TempsMs, 0);
+    s.Lecture();
+    mur = 5.75;
+    s.LanceImpulsion(sim::ImpulsionMoyenne); // leaves at 1 s
+    mur = 5 + 4.615;
+    s.Avance();
+    AttendLOr(Lit(s), {Entrainement::Impulsion2, sim::ExtremiteFixe, 0, 50, 4615, 1});
+}
 
 TEST(ModeleOr, EveryStateKeepsItsNumbersToTheBit) {
     const std::vector<Cas> etats = Etats();
