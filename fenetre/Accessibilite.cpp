@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fenetre/Accessibilite.h"
 
-#include "fenetre/Poignee.h"
 #include "fenetre/Tables.h"
 #include "kit/Controles.h"
 #include "kit/Trouve.h"
+#include "view/Poignee.h"
 
 #include <QAbstractSlider>
 #include <QAccessibleWidget>
@@ -199,7 +199,7 @@ public:
 // positive.
 class PoigneeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit PoigneeAccessible(PoigneeVerticale* poignee)
+    explicit PoigneeAccessible(view::PoigneeVerticale* poignee)
         : QAccessibleWidget(poignee, QAccessible::Slider) {}
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface)
@@ -216,12 +216,14 @@ public:
     }
     QVariant currentValue() const override { return Poignee()->Position(); }
     void setCurrentValue(const QVariant& valeur) override { Poignee()->Place(valeur.toDouble()); }
-    QVariant maximumValue() const override { return PoigneeVerticale::Limite; }
-    QVariant minimumValue() const override { return -PoigneeVerticale::Limite; }
-    QVariant minimumStepSize() const override { return PoigneeVerticale::PasClavier; }
+    QVariant maximumValue() const override { return view::PoigneeVerticale::Limite; }
+    QVariant minimumValue() const override { return -view::PoigneeVerticale::Limite; }
+    QVariant minimumStepSize() const override { return view::PoigneeVerticale::PasClavier; }
 
 private:
-    PoigneeVerticale* Poignee() const { return static_cast<PoigneeVerticale*>(widget()); }
+    view::PoigneeVerticale* Poignee() const {
+        return static_cast<view::PoigneeVerticale*>(widget());
+    }
 };
 
 // The word after a save: a notification, which a screen reader reads out when it shows
@@ -233,8 +235,8 @@ public:
 };
 
 QAccessibleInterface* FabriqueAccessible(const QString& classe, QObject* objet) {
-    if (classe == QLatin1String(PoigneeVerticale::staticMetaObject.className()))
-        return new PoigneeAccessible(static_cast<PoigneeVerticale*>(objet));
+    if (classe == QLatin1String(view::PoigneeVerticale::staticMetaObject.className()))
+        return new PoigneeAccessible(static_cast<view::PoigneeVerticale*>(objet));
     if (classe == QLatin1String("QLabel") && objet->objectName() == QLatin1String("Confirmation"))
         return new AnnonceAccessible(static_cast<QWidget*>(objet));
     if (classe == QLatin1String(Etiquette::staticMetaObject.className())) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fenetre/FenetreAide.h"
 
+#include "fenetre/Actions.h"
 #include "kit/Plateforme.h"
 
 #include <QAction>
@@ -16,31 +17,17 @@ QString FenetreAide::Texte() {
         return QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(touches, effet);
     };
     QString texte = QStringLiteral("<h2>%1</h2><table cellspacing=\"4\">").arg(tr("Les touches"));
-    texte += touche(tr("Espace"), tr("pause, ou reprise"));
-    texte += touche(QStringLiteral("P"), tr("pause, puis avance de 50 ms"));
-    texte += touche(tr("Gauche / Droite"), tr("sur la barre d'un capteur : le déplace de 0,1 cm "
-                                              "(avec Maj, de 1 cm)"));
-    texte += touche(tr("Haut / Bas"),
-                    tr("sur le bloc du vibreur, en vibration solitaire : le déplace de 0,1 cm "
-                       "(avec Maj, de 0,5 cm) ; Début le remet au repos"));
-    texte += touche(QStringLiteral("F11"), tr("plein écran, ou retour à la fenêtre"));
-    texte += touche(QStringLiteral("Ctrl+S"), tr("enregistrer les mesures de l'oscilloscope"));
-    texte += touche(QStringLiteral("Ctrl+C"), tr("copier l'image de la fenêtre"));
-    texte += touche(QStringLiteral("Ctrl+Maj+S"), tr("enregistrer l'image de la fenêtre"));
-    texte += touche(QStringLiteral("Ctrl+1, Ctrl+2, Ctrl+4, Ctrl+0"),
-                    tr("vitesse réelle, ou ralenti × 1/2, × 1/4, × 1/10 (l'axe de "
-                       "l'oscilloscope reste le temps simulé)"));
-    texte += touche(QStringLiteral("Ctrl+O, Ctrl+L"),
-                    tr("ouvrir une leçon, enregistrer la leçon (fichier .vibraligne)"));
-    texte += touche(QStringLiteral("Ctrl+F, Ctrl+Maj+F"),
-                    tr("figer l'aspect de la corde (trois au plus, chacun avec son temps), "
-                       "effacer les aspects figés"));
-    texte += touche(QStringLiteral("Ctrl+G, Ctrl+Maj+G"),
-                    tr("garder les traces de l'oscilloscope (estompées, sous les suivantes, avec "
-                       "leurs réglages dans les mesures), effacer les traces gardées"));
-    texte += touche(QStringLiteral("Ctrl+R"), tr("réinitialiser : tout comme au démarrage"));
-    texte += touche(QStringLiteral("F1"), tr("cette aide"));
-    texte += touche(tr("Tab"), tr("passer d'une commande à l'autre"));
+    // A line for each command that says what it does, with the keys of those listed with it.
+    for (auto action = Actions.begin(); action != Actions.end();) {
+        QStringList touches;
+        const char* effet = action->aide;
+        do {
+            if (const QString nom = NomDesTouches(*action); !nom.isEmpty())
+                touches << nom;
+            ++action;
+        } while (action != Actions.end() && !action->aide);
+        texte += touche(touches.join(QStringLiteral(", ")), tr(effet));
+    }
     texte += QStringLiteral("</table>");
 
     texte +=

@@ -4,6 +4,7 @@
 #include "fenetre/FenetreAide.h"
 
 #include "fenetre/Accessibilite.h"
+#include "fenetre/Actions.h"
 #include "fenetre/Construction.h"
 #include "fenetre/Tables.h"
 #include "kit/Controles.h"
@@ -30,6 +31,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <map>
 
 namespace fenetre {
 using namespace kit;
@@ -75,15 +77,12 @@ FenetreCorde::FenetreCorde(sim::HorlogeMurale horloge, QWidget* parent)
         new mesure::OutilsLecon(this, *animation_, ecran_->Surface(), etat_, *traces_, *capteurs_);
     outils_->SuitLesAspects(*vue_);
 
-    ralenti_ = std::make_unique<IndicateurRalenti>(*animation_);
-    poignee_ = new PoigneeVibreur(
+    ralenti_ = std::make_unique<view::IndicateurRalenti>(*animation_);
+    poignee_ = new view::PoigneeVibreur(
         *animation_, [this] { return etat_.Elongation[0]; }, [this] { PrendLeVibreur(); });
     poignee_->setVisible(!simulation_.Periodique());
-    ConnecteRalenti();
+    ConnecteActions();
     ConnecteLecons();
-    ConnecteAspects();
-    ConnecteReference();
-    ConnecteTracesGardees();
     AjouteAide(this);
     Connecte();
     RendAccessible(this);
@@ -423,89 +422,95 @@ void FenetreCorde::ChoisitRalenti(int diviseur) {
     ralenti_->Montre(diviseur);
 }
 
-void FenetreCorde::AjouteAuxMenus(QAction* action) {
-    addAction(action); // its keys, anywhere in the window
-    for (QWidget* surface : {static_cast<QWidget*>(animation_), Trouve<QWidget>(this, "Oscillo")})
-        surface->addAction(action);
-}
-
-void FenetreCorde::SepareLesMenus() {
-    auto* separation = new QAction(this);
-    separation->setSeparator(true);
-    for (QWidget* surface : {static_cast<QWidget*>(animation_), Trouve<QWidget>(this, "Oscillo")})
-        surface->addAction(separation);
-}
-
-// Ctrl+1, Ctrl+2, Ctrl+4 and Ctrl+0 (for 1/10), and the same in both context menus.
-void FenetreCorde::ConnecteRalenti() {
-    auto* groupe = new QActionGroup(this);
-    SepareLesMenus();
-    for (int diviseur : sim::DiviseursRalenti) {
-        auto* action = new QAction(diviseur == 1 ? tr("Vitesse réelle (× 1)")
-                                                 : tr("Ralenti × 1/%1").arg(diviseur),
-                                   groupe);
-        action->setCheckable(true);
-        action->setChecked(diviseur == 1);
-        action->setShortcut(
-            QKeySequence(Qt::CTRL | (diviseur == 10 ? Qt::Key_0 : Qt::Key_0 + diviseur)));
-        connect(action, &QAction::triggered, this, [this, diviseur] { ChoisitRalenti(diviseur); });
-        if (diviseur == 1)
-            vitesseReelle_ = action;
-        AjouteAuxMenus(action);
+std::function<void()> FenetreCorde::Gestionnaire(Commande commande) {
+    switch (commande) {
+    case Commande::EnregistreMesures:
+        return [this] { outils_->Propose(outils_->Mesures()); };
+    case Commande::EnregistreProfil:
+        return [this] { outils_->Propose(outils_->Profil()); };
+    case Commande::CopieImage:
+        return [this] { outils_->CopieImage(); };
+    case Commande::EnregistreImage:
+        return [this] { outils_->Propose(outils_->Image()); };
+    case Commande::OuvreLecon:
+        return [this] {
+            demandeLecon(true, [this](const QString& chemin) {
+                if (const QString raison = OuvreLecon(chemin); !raison.isEmpty())
+                    signaleLecon(raison);
+            });
+        };
+    case Commande::EnregistreLecon:
+        return [this] {
+            demandeLecon(false, [this](const QString& chemin) {
+                if (const QString raison = EnregistreLecon(chemin); !raison.isEmpty())
+                    signaleLecon(raison);
+            });
+        };
+    case Commande::Reinitialise:
+        return [this] { Reinitialise(); };
+    case Commande::FigeAspect:
+        return [this] { vue_->Fige(); };
+    case Commande::EffaceAspects:
+        return [this] { vue_->EffaceAspects(); };
+    case Commande::GardeTraces:
+        return [this] { traces_->Garde(); };
+    case Commande::EffaceTraces:
+        return [this] { traces_->EffaceGardees(); };
+    default:
+        return [this, diviseur = DiviseurRalenti(commande)] { ChoisitRalenti(diviseur); };
     }
 }
 
-void FenetreCorde::SepareLeMenuDe(QWidget* surface) {
-    auto* separation = new QAction(this);
-    separation->setSeparator(true);
-    surface->addAction(separation);
+// The reference line, first shown at the vibrator's amplitude, the height a class reads
+// first, then where it was left.
+void FenetreCorde::MontreReference(bool montree) {
+    if (montree && !referencePlacee_) {
+        referencePlacee_ = true;
+        reference_->Place(simulation_.Periodique() ? etat_.AmplitudeCm : etat_.AmplitudeSolitonCm);
+    }
+    reference_->Montre(montree);
 }
 
-void FenetreCorde::AjouteAuMenuDe(QWidget* surface, const QString& texte, QKeySequence touches,
-                                  const std::function<void()>& quoi) {
-    auto* action = new QAction(texte, this);
-    action->setShortcut(touches);
-    connect(action, &QAction::triggered, this, quoi);
-    addAction(action);
-    surface->addAction(action);
-}
-
-// Ctrl+F keeps the string as it is now, Ctrl+Shift+F lets them all go; in the string view's
-// menu only, since they are its own.
-void FenetreCorde::ConnecteAspects() {
-    SepareLeMenuDe(animation_);
-    AjouteAuMenuDe(animation_, tr("Figer l'aspect de la corde"), QKeySequence(Qt::CTRL | Qt::Key_F),
-                   [this] { vue_->Fige(); });
-    AjouteAuMenuDe(animation_, tr("Effacer les aspects figés"),
-                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
-                   [this] { vue_->EffaceAspects(); });
-}
-
-// The reference line from the string view's menu; first shown at the vibrator's amplitude,
-// the height a class reads first, then where it was left.
-void FenetreCorde::ConnecteReference() {
-    montreReference_ = new QAction(tr("Ligne de référence"), this);
-    montreReference_->setCheckable(true);
-    connect(montreReference_, &QAction::toggled, this, [this](bool montree) {
-        if (montree && !referencePlacee_) {
-            referencePlacee_ = true;
-            reference_->Place(simulation_.Periodique() ? etat_.AmplitudeCm
-                                                       : etat_.AmplitudeSolitonCm);
+// The context menus' entries, a line between two sections, their keys working anywhere in
+// the window.
+void FenetreCorde::ConnecteActions() {
+    auto* ralentis = new QActionGroup(this);
+    std::map<QWidget*, int> sections;
+    for (const Action& a : Actions) {
+        if (!a.entree)
+            continue;
+        auto* action = new QAction(QCoreApplication::translate("Actions", a.entree), this);
+        if (a.touches != QKeyCombination()) {
+            action->setShortcut(a.touches);
+            addAction(action);
         }
-        reference_->Montre(montree);
-    });
-    animation_->addAction(montreReference_);
-}
-
-// Ctrl+G keeps the traces on screen, Ctrl+Shift+G lets them go; the oscilloscope's own.
-void FenetreCorde::ConnecteTracesGardees() {
-    QWidget* oscillo = &ecran_->Surface();
-    SepareLeMenuDe(oscillo);
-    AjouteAuMenuDe(oscillo, tr("Garder les traces"), QKeySequence(Qt::CTRL | Qt::Key_G),
-                   [this] { traces_->Garde(); });
-    AjouteAuMenuDe(oscillo, tr("Effacer les traces gardées"),
-                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G),
-                   [this] { traces_->EffaceGardees(); });
+        if (a.commande == Commande::LigneDeReference) {
+            action->setCheckable(true);
+            connect(action, &QAction::toggled, this, &FenetreCorde::MontreReference);
+            montreReference_ = action;
+        } else {
+            if (DiviseurRalenti(a.commande) > 0) {
+                action->setCheckable(true);
+                action->setChecked(a.commande == Commande::VitesseReelle);
+                ralentis->addAction(action);
+            }
+            connect(action, &QAction::triggered, this, Gestionnaire(a.commande));
+        }
+        if (a.commande == Commande::VitesseReelle)
+            vitesseReelle_ = action;
+        for (kit::SurfaceDessin* surface : {animation_, &ecran_->Surface()}) {
+            const bool corde = surface == animation_;
+            if (a.menus != Menus::LesDeux && a.menus != (corde ? Menus::Corde : Menus::Oscillo))
+                continue;
+            if (sections.count(surface) && sections[surface] != a.section) {
+                auto* separation = new QAction(this);
+                separation->setSeparator(true);
+                surface->addAction(separation);
+            }
+            sections[surface] = a.section;
+            surface->addAction(action);
+        }
+    }
 }
 
 void FenetreCorde::CacheAnimation() {

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "fenetre/Actions.h"
 #include "fenetre/LigneReference.h"
-#include "fenetre/Poignee.h"
-#include "fenetre/Ralenti.h"
 #include "mesure/OutilsLecon.h"
 #include "scope/EcranOscillo.h"
 #include "scope/Traces.h"
 #include "sim/Simulation.h"
 #include "view/Capteurs.h"
+#include "view/Poignee.h"
+#include "view/Ralenti.h"
 #include "view/VueCorde.h"
 
 #include <QAction>
@@ -51,8 +52,8 @@ public:
     view::VueCorde& Vue() { return *vue_; }
     scope::Traces& Traces() { return *traces_; }
     mesure::OutilsLecon& Outils() { return *outils_; }
-    const IndicateurRalenti& Ralenti() const { return *ralenti_; }
-    PoigneeVibreur& Poignee() { return *poignee_; }
+    const view::IndicateurRalenti& Ralenti() const { return *ralenti_; }
+    view::PoigneeVibreur& Poignee() { return *poignee_; }
     LigneReference& Reference() { return *reference_; }
 
     // The window's settings as a lesson, and a lesson applied as if each control had been
@@ -105,17 +106,9 @@ private:
     // Slow motion: the simulation runs at 1/diviseur of the wall clock.
     void ChoisitRalenti(int diviseur);
     void ConnecteLecons();
-    // An entry of both context menus, its keys working anywhere in the window.
-    void AjouteAuxMenus(QAction* action);
-    void SepareLesMenus();
-    void ConnecteRalenti();
-    void ConnecteAspects();
-    void ConnecteTracesGardees();
-    void ConnecteReference();
-    // An entry of one surface's menu only, with its keys anywhere in the window.
-    void AjouteAuMenuDe(QWidget* surface, const QString& texte, QKeySequence touches,
-                        const std::function<void()>& quoi);
-    void SepareLeMenuDe(QWidget* surface);
+    void ConnecteActions();
+    std::function<void()> Gestionnaire(Commande commande);
+    void MontreReference(bool montree);
 
     // The block moved by hand: the string carries the motion from now on.
     void PrendLeVibreur();
@@ -132,9 +125,9 @@ private:
     std::unique_ptr<scope::EcranOscillo> ecran_;
     std::unique_ptr<scope::Traces> traces_;
     mesure::OutilsLecon* outils_ = nullptr; // a child
-    std::unique_ptr<IndicateurRalenti> ralenti_;
-    PoigneeVibreur* poignee_ = nullptr;   // a child of the string view
-    LigneReference* reference_ = nullptr; // a child of the string view
+    std::unique_ptr<view::IndicateurRalenti> ralenti_;
+    view::PoigneeVibreur* poignee_ = nullptr; // a child of the string view
+    LigneReference* reference_ = nullptr;     // a child of the string view
     QAction* montreReference_ = nullptr;
     bool referencePlacee_ = false;
     std::string titre_, commentaire_;  // of the lesson opened last

@@ -6,7 +6,6 @@
 #include "mesure/Dialogues.h"
 #include "mesure/Fichiers.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -134,8 +133,7 @@ QString FenetreCorde::EnregistreLecon(const QString& chemin) {
         .arg(QFileInfo(cible).fileName(), raison);
 }
 
-// Ctrl+O opens, Ctrl+L saves (Ctrl+S stays the measurements'), Ctrl+R resets; the same
-// entries in both context menus.
+// Where a lesson is asked for and a refusal told: the dialogs.
 void FenetreCorde::ConnecteLecons() {
     const QString filtre = tr("Leçons vibraLIGNE (*.vibraligne)");
     demandeLecon = [this, filtre](bool ouvrir, mesure::SuiteOuverture suite) {
@@ -151,26 +149,6 @@ void FenetreCorde::ConnecteLecons() {
                 [suite](const QString& chemin, const QString&) { suite(chemin); });
     };
     signaleLecon = [this](const QString& message) { mesure::Avertit(this, tr("Leçon"), message); };
-    const auto entree = [this](const QString& texte, QKeySequence touches, auto quoi) {
-        auto* action = new QAction(texte, this);
-        action->setShortcut(touches);
-        connect(action, &QAction::triggered, this, quoi);
-        AjouteAuxMenus(action);
-    };
-    SepareLesMenus();
-    entree(tr("Ouvrir une leçon…"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
-        demandeLecon(true, [this](const QString& chemin) {
-            if (const QString raison = OuvreLecon(chemin); !raison.isEmpty())
-                signaleLecon(raison);
-        });
-    });
-    entree(tr("Enregistrer la leçon…"), QKeySequence(Qt::CTRL | Qt::Key_L), [this] {
-        demandeLecon(false, [this](const QString& chemin) {
-            if (const QString raison = EnregistreLecon(chemin); !raison.isEmpty())
-                signaleLecon(raison);
-        });
-    });
-    entree(tr("Réinitialiser"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] { Reinitialise(); });
 }
 
 } // namespace fenetre

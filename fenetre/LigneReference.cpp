@@ -20,7 +20,7 @@ const QColor Trait(64, 64, 64);
 } // namespace
 
 LigneReference::LigneReference(kit::SurfaceDessin& vue)
-    : PoigneeVerticale(vue, [this] { SuitLaVue(); }) {
+    : view::PoigneeVerticale(vue, [this] { SuitLaVue(); }) {
     setObjectName(QStringLiteral("LigneReference"));
     setAccessibleName(tr("Ligne de référence"));
     setCursor(Qt::SizeVerCursor);

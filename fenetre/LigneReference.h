@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "fenetre/Poignee.h"
+#include "view/Poignee.h"
 
 namespace fenetre {
 
@@ -10,7 +10,7 @@ namespace fenetre {
 // readout rounds it. The line and its text are drawn over the view, never into its picture;
 // the widget is the grip at its right end. A child of the view, it goes with the view and
 // never before it, so it never takes its drawing back from a view half gone.
-class LigneReference : public PoigneeVerticale, public kit::Surcouche {
+class LigneReference : public view::PoigneeVerticale, public kit::Surcouche {
     Q_OBJECT
 public:
     explicit LigneReference(kit::SurfaceDessin& vue);

@@ -213,6 +213,73 @@
     </message>
 </context>
 <context>
+    <name>Actions</name>
+    <message>
+        <source>Enregistrer les mesures…</source>
+        <translation>Messwerte speichern…</translation>
+    </message>
+    <message>
+        <source>Enregistrer le profil de la corde…</source>
+        <translation>Profil des Seils speichern…</translation>
+    </message>
+    <message>
+        <source>Copier l&apos;image</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;image…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message>
+        <source>Vitesse réelle (× 1)</source>
+        <translation>Echtzeit (× 1)</translation>
+    </message>
+    <message>
+        <source>Ralenti × 1/2</source>
+        <translation>Zeitlupe × 1/2</translation>
+    </message>
+    <message>
+        <source>Ralenti × 1/4</source>
+        <translation>Zeitlupe × 1/4</translation>
+    </message>
+    <message>
+        <source>Ralenti × 1/10</source>
+        <translation>Zeitlupe × 1/10</translation>
+    </message>
+    <message>
+        <source>Ouvrir une leçon…</source>
+        <translation>Unterrichtsstunde öffnen…</translation>
+    </message>
+    <message>
+        <source>Enregistrer la leçon…</source>
+        <translation>Unterrichtsstunde speichern…</translation>
+    </message>
+    <message>
+        <source>Réinitialiser</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Figer l&apos;aspect de la corde</source>
+        <translation>Form des Seils festhalten</translation>
+    </message>
+    <message>
+        <source>Effacer les aspects figés</source>
+        <translation>Festgehaltene Formen löschen</translation>
+    </message>
+    <message>
+        <source>Ligne de référence</source>
+        <translation>Bezugslinie</translation>
+    </message>
+    <message>
+        <source>Garder les traces</source>
+        <translation>Kurven behalten</translation>
+    </message>
+    <message>
+        <source>Effacer les traces gardées</source>
+        <translation>Behaltene Kurven löschen</translation>
+    </message>
+</context>
+<context>
     <name>Dialogues</name>
     <message>
         <source>Télécharger « %1 » sous quel type de fichier ?</source>
@@ -714,20 +781,16 @@ Physikunterricht</translation>
         <source>La ligne de référence, dans le menu de la vue de la corde, marque une hauteur, écrite à son bout : pour lire une amplitude, ou ce que l&apos;amortissement en laisse. Sa poignée, à droite, se glisse à la souris ou au doigt ; avec Tab, les flèches haut et bas la déplacent.</source>
         <translation>Die Bezugslinie im Menü der Seilansicht markiert eine Höhe, die an ihrem Ende steht: um eine Amplitude abzulesen oder was die Dämpfung davon übrig lässt. Ihr Griff rechts lässt sich mit der Maus oder dem Finger ziehen; mit Tab verschieben die Pfeiltasten nach oben und unten sie.</translation>
     </message>
+    <message>
+        <source>Échap</source>
+        <translation>Esc</translation>
+    </message>
 </context>
 <context>
     <name>fenetre::FenetreCorde</name>
     <message>
         <source>Fréquences propres : %1 Hz</source>
         <translation>Eigenfrequenzen: %1 Hz</translation>
-    </message>
-    <message>
-        <source>Vitesse réelle (× 1)</source>
-        <translation>Echtzeit (× 1)</translation>
-    </message>
-    <message>
-        <source>Ralenti × 1/%1</source>
-        <translation>Zeitlupe × 1/%1</translation>
     </message>
     <message>
         <source>Leçons vibraLIGNE (*.vibraligne)</source>
@@ -749,30 +812,6 @@ Physikunterricht</translation>
         <source>Leçon</source>
         <translation>Unterrichtsstunde</translation>
     </message>
-    <message>
-        <source>Réinitialiser</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Figer l&apos;aspect de la corde</source>
-        <translation>Form des Seils festhalten</translation>
-    </message>
-    <message>
-        <source>Effacer les aspects figés</source>
-        <translation>Festgehaltene Formen löschen</translation>
-    </message>
-    <message>
-        <source>Ligne de référence</source>
-        <translation>Bezugslinie</translation>
-    </message>
-    <message>
-        <source>Garder les traces</source>
-        <translation>Kurven behalten</translation>
-    </message>
-    <message>
-        <source>Effacer les traces gardées</source>
-        <translation>Behaltene Kurven löschen</translation>
-    </message>
 </context>
 <context>
     <name>fenetre::LigneReference</name>
@@ -783,13 +822,6 @@ Physikunterricht</translation>
     <message>
         <source>y = %1 cm</source>
         <translation>y = %1 cm</translation>
-    </message>
-</context>
-<context>
-    <name>fenetre::PoigneeVibreur</name>
-    <message>
-        <source>Vibreur</source>
-        <translation>Erreger</translation>
     </message>
 </context>
 <context>
@@ -868,10 +900,6 @@ Physikunterricht</translation>
     <message>
         <source>Enregistrer le profil de la corde…</source>
         <translation>Profil des Seils speichern…</translation>
-    </message>
-    <message>
-        <source>Copier l&apos;image</source>
-        <translation>Bild kopieren</translation>
     </message>
     <message>
         <source>Enregistrer l&apos;image…</source>
@@ -1050,6 +1078,13 @@ Physikunterricht</translation>
     <message>
         <source>Traces gardées</source>
         <translation>Behaltene Kurven</translation>
+    </message>
+</context>
+<context>
+    <name>view::PoigneeVibreur</name>
+    <message>
+        <source>Vibreur</source>
+        <translation>Erreger</translation>
     </message>
 </context>
 </TS>

@@ -213,6 +213,73 @@
     </message>
 </context>
 <context>
+    <name>Actions</name>
+    <message>
+        <source>Enregistrer les mesures…</source>
+        <translation>Save the measurements…</translation>
+    </message>
+    <message>
+        <source>Enregistrer le profil de la corde…</source>
+        <translation>Save the string&apos;s profile…</translation>
+    </message>
+    <message>
+        <source>Copier l&apos;image</source>
+        <translation>Copy the picture</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;image…</source>
+        <translation>Save the picture…</translation>
+    </message>
+    <message>
+        <source>Vitesse réelle (× 1)</source>
+        <translation>Real speed (× 1)</translation>
+    </message>
+    <message>
+        <source>Ralenti × 1/2</source>
+        <translation>Slow motion × 1/2</translation>
+    </message>
+    <message>
+        <source>Ralenti × 1/4</source>
+        <translation>Slow motion × 1/4</translation>
+    </message>
+    <message>
+        <source>Ralenti × 1/10</source>
+        <translation>Slow motion × 1/10</translation>
+    </message>
+    <message>
+        <source>Ouvrir une leçon…</source>
+        <translation>Open a lesson…</translation>
+    </message>
+    <message>
+        <source>Enregistrer la leçon…</source>
+        <translation>Save the lesson…</translation>
+    </message>
+    <message>
+        <source>Réinitialiser</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Figer l&apos;aspect de la corde</source>
+        <translation>Freeze the string&apos;s shape</translation>
+    </message>
+    <message>
+        <source>Effacer les aspects figés</source>
+        <translation>Clear the frozen shapes</translation>
+    </message>
+    <message>
+        <source>Ligne de référence</source>
+        <translation>Reference line</translation>
+    </message>
+    <message>
+        <source>Garder les traces</source>
+        <translation>Keep the traces</translation>
+    </message>
+    <message>
+        <source>Effacer les traces gardées</source>
+        <translation>Clear the kept traces</translation>
+    </message>
+</context>
+<context>
     <name>Dialogues</name>
     <message>
         <source>Télécharger « %1 » sous quel type de fichier ?</source>
@@ -714,20 +781,16 @@ physics classroom</translation>
         <source>La ligne de référence, dans le menu de la vue de la corde, marque une hauteur, écrite à son bout : pour lire une amplitude, ou ce que l&apos;amortissement en laisse. Sa poignée, à droite, se glisse à la souris ou au doigt ; avec Tab, les flèches haut et bas la déplacent.</source>
         <translation>The reference line, in the string view&apos;s menu, marks a height, written at its end: to read an amplitude, or what damping leaves of it. Its grip, on the right, drags with the mouse or a finger; with Tab, the Up and Down arrows move it.</translation>
     </message>
+    <message>
+        <source>Échap</source>
+        <translation>Esc</translation>
+    </message>
 </context>
 <context>
     <name>fenetre::FenetreCorde</name>
     <message>
         <source>Fréquences propres : %1 Hz</source>
         <translation>Natural frequencies: %1 Hz</translation>
-    </message>
-    <message>
-        <source>Vitesse réelle (× 1)</source>
-        <translation>Real speed (× 1)</translation>
-    </message>
-    <message>
-        <source>Ralenti × 1/%1</source>
-        <translation>Slow motion × 1/%1</translation>
     </message>
     <message>
         <source>Leçons vibraLIGNE (*.vibraligne)</source>
@@ -749,30 +812,6 @@ physics classroom</translation>
         <source>Leçon</source>
         <translation>Lesson</translation>
     </message>
-    <message>
-        <source>Réinitialiser</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>Figer l&apos;aspect de la corde</source>
-        <translation>Freeze the string&apos;s shape</translation>
-    </message>
-    <message>
-        <source>Effacer les aspects figés</source>
-        <translation>Clear the frozen shapes</translation>
-    </message>
-    <message>
-        <source>Ligne de référence</source>
-        <translation>Reference line</translation>
-    </message>
-    <message>
-        <source>Garder les traces</source>
-        <translation>Keep the traces</translation>
-    </message>
-    <message>
-        <source>Effacer les traces gardées</source>
-        <translation>Clear the kept traces</translation>
-    </message>
 </context>
 <context>
     <name>fenetre::LigneReference</name>
@@ -783,13 +822,6 @@ physics classroom</translation>
     <message>
         <source>y = %1 cm</source>
         <translation>y = %1 cm</translation>
-    </message>
-</context>
-<context>
-    <name>fenetre::PoigneeVibreur</name>
-    <message>
-        <source>Vibreur</source>
-        <translation>Vibrator</translation>
     </message>
 </context>
 <context>
@@ -868,10 +900,6 @@ physics classroom</translation>
     <message>
         <source>Enregistrer le profil de la corde…</source>
         <translation>Save the string&apos;s profile…</translation>
-    </message>
-    <message>
-        <source>Copier l&apos;image</source>
-        <translation>Copy the picture</translation>
     </message>
     <message>
         <source>Enregistrer l&apos;image…</source>
@@ -1050,6 +1078,13 @@ physics classroom</translation>
     <message>
         <source>Traces gardées</source>
         <translation>Kept traces</translation>
+    </message>
+</context>
+<context>
+    <name>view::PoigneeVibreur</name>
+    <message>
+        <source>Vibreur</source>
+        <translation>Vibrator</translation>
     </message>
 </context>
 </TS>

@@ -213,6 +213,73 @@
     </message>
 </context>
 <context>
+    <name>Actions</name>
+    <message>
+        <source>Enregistrer les mesures…</source>
+        <translation>Guardar las medidas…</translation>
+    </message>
+    <message>
+        <source>Enregistrer le profil de la corde…</source>
+        <translation>Guardar el perfil de la cuerda…</translation>
+    </message>
+    <message>
+        <source>Copier l&apos;image</source>
+        <translation>Copiar la imagen</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;image…</source>
+        <translation>Guardar la imagen…</translation>
+    </message>
+    <message>
+        <source>Vitesse réelle (× 1)</source>
+        <translation>Velocidad real (× 1)</translation>
+    </message>
+    <message>
+        <source>Ralenti × 1/2</source>
+        <translation>Cámara lenta × 1/2</translation>
+    </message>
+    <message>
+        <source>Ralenti × 1/4</source>
+        <translation>Cámara lenta × 1/4</translation>
+    </message>
+    <message>
+        <source>Ralenti × 1/10</source>
+        <translation>Cámara lenta × 1/10</translation>
+    </message>
+    <message>
+        <source>Ouvrir une leçon…</source>
+        <translation>Abrir una lección…</translation>
+    </message>
+    <message>
+        <source>Enregistrer la leçon…</source>
+        <translation>Guardar la lección…</translation>
+    </message>
+    <message>
+        <source>Réinitialiser</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Figer l&apos;aspect de la corde</source>
+        <translation>Congelar la forma de la cuerda</translation>
+    </message>
+    <message>
+        <source>Effacer les aspects figés</source>
+        <translation>Borrar las formas congeladas</translation>
+    </message>
+    <message>
+        <source>Ligne de référence</source>
+        <translation>Línea de referencia</translation>
+    </message>
+    <message>
+        <source>Garder les traces</source>
+        <translation>Conservar las trazas</translation>
+    </message>
+    <message>
+        <source>Effacer les traces gardées</source>
+        <translation>Borrar las trazas conservadas</translation>
+    </message>
+</context>
+<context>
     <name>Dialogues</name>
     <message>
         <source>Télécharger « %1 » sous quel type de fichier ?</source>
@@ -714,20 +781,16 @@ de física</translation>
         <source>La ligne de référence, dans le menu de la vue de la corde, marque une hauteur, écrite à son bout : pour lire une amplitude, ou ce que l&apos;amortissement en laisse. Sa poignée, à droite, se glisse à la souris ou au doigt ; avec Tab, les flèches haut et bas la déplacent.</source>
         <translation>La línea de referencia, en el menú de la vista de la cuerda, marca una altura, escrita en su extremo: para leer una amplitud, o lo que el amortiguamiento deja de ella. Su asa, a la derecha, se arrastra con el ratón o con el dedo; con Tab, las flechas arriba y abajo la desplazan.</translation>
     </message>
+    <message>
+        <source>Échap</source>
+        <translation>Esc</translation>
+    </message>
 </context>
 <context>
     <name>fenetre::FenetreCorde</name>
     <message>
         <source>Fréquences propres : %1 Hz</source>
         <translation>Frecuencias propias: %1 Hz</translation>
-    </message>
-    <message>
-        <source>Vitesse réelle (× 1)</source>
-        <translation>Velocidad real (× 1)</translation>
-    </message>
-    <message>
-        <source>Ralenti × 1/%1</source>
-        <translation>Cámara lenta × 1/%1</translation>
     </message>
     <message>
         <source>Leçons vibraLIGNE (*.vibraligne)</source>
@@ -749,30 +812,6 @@ de física</translation>
         <source>Leçon</source>
         <translation>Lección</translation>
     </message>
-    <message>
-        <source>Réinitialiser</source>
-        <translation>Reiniciar</translation>
-    </message>
-    <message>
-        <source>Figer l&apos;aspect de la corde</source>
-        <translation>Congelar la forma de la cuerda</translation>
-    </message>
-    <message>
-        <source>Effacer les aspects figés</source>
-        <translation>Borrar las formas congeladas</translation>
-    </message>
-    <message>
-        <source>Ligne de référence</source>
-        <translation>Línea de referencia</translation>
-    </message>
-    <message>
-        <source>Garder les traces</source>
-        <translation>Conservar las trazas</translation>
-    </message>
-    <message>
-        <source>Effacer les traces gardées</source>
-        <translation>Borrar las trazas conservadas</translation>
-    </message>
 </context>
 <context>
     <name>fenetre::LigneReference</name>
@@ -783,13 +822,6 @@ de física</translation>
     <message>
         <source>y = %1 cm</source>
         <translation>y = %1 cm</translation>
-    </message>
-</context>
-<context>
-    <name>fenetre::PoigneeVibreur</name>
-    <message>
-        <source>Vibreur</source>
-        <translation>Vibrador</translation>
     </message>
 </context>
 <context>
@@ -868,10 +900,6 @@ de física</translation>
     <message>
         <source>Enregistrer le profil de la corde…</source>
         <translation>Guardar el perfil de la cuerda…</translation>
-    </message>
-    <message>
-        <source>Copier l&apos;image</source>
-        <translation>Copiar la imagen</translation>
     </message>
     <message>
         <source>Enregistrer l&apos;image…</source>
@@ -1050,6 +1078,13 @@ de física</translation>
     <message>
         <source>Traces gardées</source>
         <translation>Trazas conservadas</translation>
+    </message>
+</context>
+<context>
+    <name>view::PoigneeVibreur</name>
+    <message>
+        <source>Vibreur</source>
+        <translation>Vibrador</translation>
     </message>
 </context>
 </TS>

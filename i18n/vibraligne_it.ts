@@ -213,6 +213,73 @@
     </message>
 </context>
 <context>
+    <name>Actions</name>
+    <message>
+        <source>Enregistrer les mesures…</source>
+        <translation>Salvare le misure…</translation>
+    </message>
+    <message>
+        <source>Enregistrer le profil de la corde…</source>
+        <translation>Salvare il profilo della corda…</translation>
+    </message>
+    <message>
+        <source>Copier l&apos;image</source>
+        <translation>Copiare l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;image…</source>
+        <translation>Salvare l&apos;immagine…</translation>
+    </message>
+    <message>
+        <source>Vitesse réelle (× 1)</source>
+        <translation>Velocità reale (× 1)</translation>
+    </message>
+    <message>
+        <source>Ralenti × 1/2</source>
+        <translation>Rallentatore × 1/2</translation>
+    </message>
+    <message>
+        <source>Ralenti × 1/4</source>
+        <translation>Rallentatore × 1/4</translation>
+    </message>
+    <message>
+        <source>Ralenti × 1/10</source>
+        <translation>Rallentatore × 1/10</translation>
+    </message>
+    <message>
+        <source>Ouvrir une leçon…</source>
+        <translation>Aprire una lezione…</translation>
+    </message>
+    <message>
+        <source>Enregistrer la leçon…</source>
+        <translation>Salvare la lezione…</translation>
+    </message>
+    <message>
+        <source>Réinitialiser</source>
+        <translation>Reimpostare</translation>
+    </message>
+    <message>
+        <source>Figer l&apos;aspect de la corde</source>
+        <translation>Fissa la forma della corda</translation>
+    </message>
+    <message>
+        <source>Effacer les aspects figés</source>
+        <translation>Cancella le forme fissate</translation>
+    </message>
+    <message>
+        <source>Ligne de référence</source>
+        <translation>Linea di riferimento</translation>
+    </message>
+    <message>
+        <source>Garder les traces</source>
+        <translation>Conserva le tracce</translation>
+    </message>
+    <message>
+        <source>Effacer les traces gardées</source>
+        <translation>Cancella le tracce conservate</translation>
+    </message>
+</context>
+<context>
     <name>Dialogues</name>
     <message>
         <source>Télécharger « %1 » sous quel type de fichier ?</source>
@@ -714,20 +781,16 @@ di fisica</translation>
         <source>La ligne de référence, dans le menu de la vue de la corde, marque une hauteur, écrite à son bout : pour lire une amplitude, ou ce que l&apos;amortissement en laisse. Sa poignée, à droite, se glisse à la souris ou au doigt ; avec Tab, les flèches haut et bas la déplacent.</source>
         <translation>La linea di riferimento, nel menu della vista della corda, segna un&apos;altezza, scritta alla sua estremità: per leggere un&apos;ampiezza, o quanto ne lascia lo smorzamento. La sua maniglia, a destra, si trascina con il mouse o con il dito; con Tab, le frecce su e giù la spostano.</translation>
     </message>
+    <message>
+        <source>Échap</source>
+        <translation>Esc</translation>
+    </message>
 </context>
 <context>
     <name>fenetre::FenetreCorde</name>
     <message>
         <source>Fréquences propres : %1 Hz</source>
         <translation>Frequenze proprie: %1 Hz</translation>
-    </message>
-    <message>
-        <source>Vitesse réelle (× 1)</source>
-        <translation>Velocità reale (× 1)</translation>
-    </message>
-    <message>
-        <source>Ralenti × 1/%1</source>
-        <translation>Rallentatore × 1/%1</translation>
     </message>
     <message>
         <source>Leçons vibraLIGNE (*.vibraligne)</source>
@@ -749,30 +812,6 @@ di fisica</translation>
         <source>Leçon</source>
         <translation>Lezione</translation>
     </message>
-    <message>
-        <source>Réinitialiser</source>
-        <translation>Reimpostare</translation>
-    </message>
-    <message>
-        <source>Figer l&apos;aspect de la corde</source>
-        <translation>Fissa la forma della corda</translation>
-    </message>
-    <message>
-        <source>Effacer les aspects figés</source>
-        <translation>Cancella le forme fissate</translation>
-    </message>
-    <message>
-        <source>Ligne de référence</source>
-        <translation>Linea di riferimento</translation>
-    </message>
-    <message>
-        <source>Garder les traces</source>
-        <translation>Conserva le tracce</translation>
-    </message>
-    <message>
-        <source>Effacer les traces gardées</source>
-        <translation>Cancella le tracce conservate</translation>
-    </message>
 </context>
 <context>
     <name>fenetre::LigneReference</name>
@@ -783,13 +822,6 @@ di fisica</translation>
     <message>
         <source>y = %1 cm</source>
         <translation>y = %1 cm</translation>
-    </message>
-</context>
-<context>
-    <name>fenetre::PoigneeVibreur</name>
-    <message>
-        <source>Vibreur</source>
-        <translation>Vibratore</translation>
     </message>
 </context>
 <context>
@@ -868,10 +900,6 @@ di fisica</translation>
     <message>
         <source>Enregistrer le profil de la corde…</source>
         <translation>Salvare il profilo della corda…</translation>
-    </message>
-    <message>
-        <source>Copier l&apos;image</source>
-        <translation>Copiare l&apos;immagine</translation>
     </message>
     <message>
         <source>Enregistrer l&apos;image…</source>
@@ -1050,6 +1078,13 @@ di fisica</translation>
     <message>
         <source>Traces gardées</source>
         <translation>Tracce conservate</translation>
+    </message>
+</context>
+<context>
+    <name>view::PoigneeVibreur</name>
+    <message>
+        <source>Vibreur</source>
+        <translation>Vibratore</translation>
     </message>
 </context>
 </TS>

@@ -107,21 +107,6 @@ OutilsLecon::OutilsLecon(QWidget* fenetre, kit::SurfaceDessin& animation,
     finConfirmation_.setInterval(4000);
     connect(&finConfirmation_, &QTimer::timeout, this, [this] { confirmation_->hide(); });
 
-    const auto action = [this](const QString& texte, QKeySequence touches, auto quoi) {
-        auto* a = new QAction(texte, fenetre_);
-        a->setShortcut(touches);
-        connect(a, &QAction::triggered, this, quoi);
-        fenetre_->addAction(a);
-        for (kit::SurfaceDessin* s : {&animation_, &oscillo_})
-            s->addAction(a);
-        return a;
-    };
-    action(tr("Enregistrer les mesures…"), QKeySequence(Qt::CTRL | Qt::Key_S),
-           [this] { Propose(Mesures()); });
-    action(tr("Enregistrer le profil de la corde…"), {}, [this] { Propose(Profil()); });
-    action(tr("Copier l'image"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopieImage(); });
-    action(tr("Enregistrer l'image…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-           [this] { Propose(Image()); });
     for (kit::SurfaceDessin* s : {&animation_, &oscillo_}) {
         kit::MetUnMenu(s);
         s->setToolTip(tr("Survoler : lire les valeurs · Glisser : mesurer · Clic droit : "

@@ -62,6 +62,8 @@ public:
     QString EnregistreProfil(const QString& chemin) { return Enregistre(Profil(), chemin); }
     QString EnregistreImage(const QString& chemin) { return Enregistre(Image(), chemin); }
     void CopieImage() const;
+    // Asks where (and, if it offers more than one, as what) before it writes.
+    void Propose(const Demande& demande);
     // The word that a file was written, for a few seconds, whoever wrote it.
     void Confirme(const QString& chemin);
     // The window's pixels without the pointer's readout nor the word after a save.
@@ -84,7 +86,6 @@ public:
     std::function<void(const QString& message)> signaleErreur;
 
 private:
-    void Propose(const Demande& demande);
     static QLabel* NouvelleConfirmation(QWidget* fenetre);
     const std::vector<view::VueCorde::AspectFige>& Aspects() const;
     QString DossierDeDepart(QStandardPaths::StandardLocation lieu) const;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Accueil.h"
 #include "commun/AideQt.h"
+#include "fenetre/Actions.h"
+#include "fenetre/FenetreAide.h"
 #include "fenetre/Tables.h"
 #include "kit/Langue.h"
 #include "kit/Zoom.h"
@@ -10,7 +12,11 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include <QRegularExpression>
+
+#include <fstream>
 #include <map>
+#include <set>
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -415,6 +421,43 @@ TEST(Langues, EveryCaptionFitsItsBoxInEveryLanguage) {
     }
     EXPECT_GT(place.size(), 40u);
     kit::InstalleLangue(kit::Langue::Francais);
+}
+
+// The help lists every key of the actions' table, on the lines the table groups, in its
+// order; the README's keyboard table lists the same keys, no more, no fewer.
+TEST(Actions, TheHelpAndTheReadmeListTheirKeys) {
+    const QString aide = fenetre::FenetreAide::Texte();
+    std::set<std::string> touches;
+    qsizetype depuis = 0;
+    for (const fenetre::Action& action : fenetre::Actions) {
+        const QString nom = fenetre::NomDesTouches(action);
+        if (!nom.isEmpty()) {
+            const qsizetype ici = aide.indexOf(nom, depuis);
+            EXPECT_GE(ici, 0) << nom.toStdString() << " in the help, after the keys before it";
+            depuis = std::max(depuis, ici);
+        }
+        for (QKeyCombination t : {action.touches, action.touches2})
+            if (t != QKeyCombination())
+                touches.insert(QKeySequence(t).toString(QKeySequence::PortableText).toStdString());
+    }
+#ifdef VIBRA_README
+    std::ifstream readme(VIBRA_README);
+    std::set<std::string> dansLeReadme;
+    bool clavier = false;
+    for (std::string ligne; std::getline(readme, ligne);) {
+        if (ligne.rfind("## ", 0) == 0)
+            clavier = ligne == "## Keyboard";
+        if (!clavier || ligne.rfind("| ", 0) != 0 || ligne.rfind("| key |", 0) == 0)
+            continue;
+        // "| Left / Right on a sensor's bar | …": the keys before " on ".
+        std::string cellule = ligne.substr(2, ligne.find(" |") - 2);
+        cellule = cellule.substr(0, cellule.find(" on "));
+        for (const QString& cle :
+             QString::fromStdString(cellule).split(QRegularExpression(", | / ")))
+            dansLeReadme.insert(cle.toStdString());
+    }
+    EXPECT_EQ(dansLeReadme, touches);
+#endif
 }
 
 } // namespace

@@ -221,19 +221,19 @@ TEST(Main, ABumpMadeByHandTravelsDampedAndComesBackInvertedFromAFixedEnd) {
     banc.operator()<QScrollBar>("Amortissement")->setValue(1);
     banc.Choisit("Extremite(1)");
     auto& vue = banc.Surface("Animation");
-    fenetre::PoigneeVibreur& poignee = banc.fenetre->Poignee();
+    view::PoigneeVibreur& poignee = banc.fenetre->Poignee();
     ASSERT_TRUE(poignee.isVisible());
     const QPoint bloc = poignee.mapFrom(&vue, vue.VersWidget(-0.5, sim::OrdonneeRepos).toPoint());
     QTest::mousePress(&poignee, Qt::LeftButton, {}, bloc);
     EXPECT_EQ(poignee.cursor().shape(), Qt::ClosedHandCursor);
     QTest::mouseMove(&poignee, bloc - QPoint(0, 4000)); // far above: held inside the view
-    EXPECT_DOUBLE_EQ(poignee.Position(), fenetre::PoigneeVibreur::Limite);
+    EXPECT_DOUBLE_EQ(poignee.Position(), view::PoigneeVibreur::Limite);
     QTest::mouseRelease(&poignee, Qt::LeftButton, {}, bloc);
     EXPECT_TRUE(banc.fenetre->Outils().SurLaCorde().TexteEcart().isEmpty()) << "no line";
     // A press in the block's column away from it is the measuring line's.
     QTest::mousePress(&poignee, Qt::LeftButton, {}, bloc + QPoint(0, 60));
     QTest::mouseRelease(&poignee, Qt::LeftButton, {}, bloc + QPoint(0, 60));
-    EXPECT_DOUBLE_EQ(poignee.Position(), fenetre::PoigneeVibreur::Limite) << "not moved";
+    EXPECT_DOUBLE_EQ(poignee.Position(), view::PoigneeVibreur::Limite) << "not moved";
 
     // Up to 1 cm and back to rest in 0.2 s, along a raised cosine: each tick notes where the
     // hand was, the peak at the eleventh.
@@ -278,7 +278,7 @@ TEST(Main, ABumpMadeByHandTravelsDampedAndComesBackInvertedFromAFixedEnd) {
 TEST(Main, AHandMadeSineIsThePeriodicString) {
     aide::Banc banc;
     banc.Clique("Label17");
-    fenetre::PoigneeVibreur& poignee = banc.fenetre->Poignee();
+    view::PoigneeVibreur& poignee = banc.fenetre->Poignee();
     sim::EtatSimulation periodique = banc.Etat();
     periodique.CoefDeformation = 0.5f; // rise and fall equal: a pure sine
     periodique.DebutReflexions = 0;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fenetre/Ralenti.h"
+#include "view/Ralenti.h"
 
 #include <QPainter>
 
 #include <cmath>
 
-namespace fenetre {
+namespace view {
 
 IndicateurRalenti::IndicateurRalenti(kit::SurfaceDessin& surface)
     : surface_(surface), vivante_(&surface) {
@@ -48,4 +48,4 @@ void IndicateurRalenti::Peint(QPainter& p) const {
     p.drawText(zone, Qt::AlignCenter, Texte());
 }
 
-} // namespace fenetre
+} // namespace view

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace fenetre {
+namespace view {
 
 // Something on the string view that the hand moves up and down, in cm above the rest line: a
 // press on its grip and a drag move it with the pointer (or a finger); with the keyboard, Up
@@ -70,4 +70,4 @@ private:
     std::function<double()> elongationAffichee_;
 };
 
-} // namespace fenetre
+} // namespace view

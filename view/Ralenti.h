@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QString>
 
-namespace fenetre {
+namespace view {
 
 // "× 1/4" in the top right corner of the string view while the simulation runs slower than
 // the wall clock: drawn over the surface, never into its picture.
@@ -28,4 +28,4 @@ private:
     int diviseur_ = 1;
 };
 
-} // namespace fenetre
+} // namespace view

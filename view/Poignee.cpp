@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fenetre/Poignee.h"
+#include "view/Poignee.h"
 
 #include "sim/Etat.h"
 
@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace fenetre {
+namespace view {
 namespace {
 
 constexpr double GaucheBloc = -1, DroiteBloc = 0; // cm, as the view draws it
@@ -146,4 +146,4 @@ void PoigneeVerticale::focusOutEvent(QFocusEvent* evenement) {
     QWidget::focusOutEvent(evenement);
 }
 
-} // namespace fenetre
+} // namespace view

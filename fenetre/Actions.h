@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QKeySequence>
+
+#include <array>
+
+namespace fenetre {
+
+// What a key or a menu's entry does.
+enum class Commande {
+    Lecture,
+    PasAPas,
+    DeplaceCapteur,
+    DeplaceBloc,
+    PleinEcran,
+    QuittePleinEcran,
+    EnregistreMesures,
+    EnregistreProfil,
+    CopieImage,
+    EnregistreImage,
+    VitesseReelle,
+    Ralenti2,
+    Ralenti4,
+    Ralenti10,
+    OuvreLecon,
+    EnregistreLecon,
+    Reinitialise,
+    FigeAspect,
+    EffaceAspects,
+    LigneDeReference,
+    GardeTraces,
+    EffaceTraces,
+    Aide,
+    Tabulation,
+};
+
+// The context menus an entry is in: the string view's, the oscilloscope's, both, or none
+// (a key of the window or of a focused control).
+enum class Menus { Aucun, LesDeux, Corde, Oscillo };
+
+// The program's commands, each written once, in the menus' order: its menus and their
+// section (a line between two sections), its entry (context "Actions"), its keys, and what
+// the help says of it. A command with no help text of its own is listed with the one
+// before it, on one line of the help.
+struct Action {
+    Commande commande;
+    Menus menus;
+    int section;
+    const char* entree;       // the menu's words; nullptr: no entry
+    QKeyCombination touches;  // the window's shortcut, or the key the help names
+    QKeyCombination touches2; // a second key on the same line (Left / Right, Up / Down)
+    const char* nomTouches;   // the help's own name of the keys; nullptr: the shortcut's
+    const char* aide;         // context "fenetre::FenetreAide"; nullptr: with the one before
+};
+
+extern const std::array<Action, 24> Actions;
+
+// The slow motion's divisor of a command, 0 for another command.
+int DiviseurRalenti(Commande commande);
+
+// The keys as the help writes them: "Ctrl+Maj+S", "Gauche / Droite".
+QString NomDesTouches(const Action& action);
+
+} // namespace fenetre
