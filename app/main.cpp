@@ -7,6 +7,7 @@
 #include "kit/Images.h"
 #include "kit/Plateforme.h"
 #include "kit/Zoom.h"
+#include "mesure/FichierLecon.h"
 
 #include <QApplication>
 
@@ -23,7 +24,7 @@ int main(int argc, char* argv[]) {
         // A teacher checking thirty files: no display, the answer and its exit code.
         QCoreApplication verification(argc, argv);
         kit::InstalleLangue(commande.langue);
-        const auto lue = fenetre::LitFichierLecon(commande.verifie);
+        const auto lue = mesure::LitFichierLecon(commande.verifie);
         if (const auto* raison = std::get_if<QString>(&lue)) {
             app::EcritConsole(stderr, QStringLiteral("vibraligne: ") + *raison + '\n');
             return 1;

@@ -19,7 +19,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <variant>
 
 class QLabel;
 class QScrollBar;
@@ -28,10 +27,6 @@ class SurfaceDessin;
 }
 
 namespace fenetre {
-
-// A lesson file read and checked whole, or why not, naming the file and the line, in the
-// interface's language.
-std::variant<sim::Lecon, QString> LitFichierLecon(const QString& chemin);
 
 // The main window: builds its controls from the layout, owns the simulation and the timer,
 // binds every control to the simulation, shows what it holds and runs the tick in its fixed
