@@ -4,6 +4,7 @@
 #include "fenetre/Tables.h"
 #include "kit/Controles.h"
 #include "kit/Trouve.h"
+#include "sim/Reglages.h"
 #include "view/Poignee.h"
 
 #include <QAbstractSlider>
@@ -288,24 +289,33 @@ QString DescriptionPosition(float abscisseCm) {
         .arg(QLocale().toString(abscisseCm, 'f', 2));
 }
 
+namespace {
+
+// A setting's value as a screen reader says it, its number in %1.
+const char* ValeurDite(sim::Reglage r) {
+    switch (r) {
+    case sim::Reglage::Frequence:
+        return QT_TRANSLATE_NOOP("Accessibilite", "%1 hertz");
+    case sim::Reglage::Amplitude:
+    case sim::Reglage::AmplitudeImpulsion:
+        return QT_TRANSLATE_NOOP("Accessibilite", "%1 centimètre");
+    case sim::Reglage::Celerite:
+        return QT_TRANSLATE_NOOP("Accessibilite", "%1 centimètre par seconde");
+    case sim::Reglage::Montee:
+        return QT_TRANSLATE_NOOP("Accessibilite", "montée pendant %1 % de la période");
+    case sim::Reglage::Amortissement:
+        break;
+    }
+    return QT_TRANSLATE_NOOP("Accessibilite", "%1 par 10 centimètres");
+}
+
+} // namespace
+
 QString ValeurAccessible(const QString& barre, int valeur) {
-    const auto avecUnite = [](double nombre, const char* unite) {
-        return QCoreApplication::translate("Accessibilite", unite)
-            .arg(QLocale().toString(nombre, 'g', 3));
-    };
-    if (barre == "freq")
-        return avecUnite(valeur / 10.0, QT_TRANSLATE_NOOP("Accessibilite", "%1 hertz"));
-    if (barre == "Amplitude" || barre == "AmplitudeSoliton")
-        return avecUnite(valeur / 10.0, QT_TRANSLATE_NOOP("Accessibilite", "%1 centimètre"));
-    if (barre == "CeleriteOnde")
-        return avecUnite(valeur / 10.0,
-                         QT_TRANSLATE_NOOP("Accessibilite", "%1 centimètre par seconde"));
-    if (barre == "Deformation")
-        return QCoreApplication::translate("Accessibilite", "montée pendant %1 % de la période")
-            .arg(100 - valeur);
-    if (barre == "Amortissement")
-        return avecUnite(valeur / 10.0,
-                         QT_TRANSLATE_NOOP("Accessibilite", "%1 par 10 centimètres"));
+    for (const sim::DefinitionReglage& d : sim::Reglages)
+        if (barre == QLatin1String(d.barre.data(), static_cast<qsizetype>(d.barre.size())))
+            return QCoreApplication::translate("Accessibilite", ValeurDite(d.reglage))
+                .arg(QLocale().toString(d.Valeur(valeur), 'g', 3));
     return QString::number(valeur);
 }
 
