@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include <array>
+
 namespace fenetre {
 namespace {
 
@@ -14,9 +16,7 @@ constexpr QKeyCombination CtrlMaj(Qt::Key touche) {
 }
 constexpr QKeyCombination Aucune{};
 
-} // namespace
-
-const std::array<Action, 24> Actions{{
+const auto TableDesActions = std::to_array<Action>({
     {Commande::Lecture, Menus::Aucun, 0, nullptr, Qt::Key_Space, Aucune,
      QT_TRANSLATE_NOOP("fenetre::FenetreAide", "Espace"),
      QT_TRANSLATE_NOOP("fenetre::FenetreAide", "pause, ou reprise")},
@@ -95,7 +95,11 @@ const std::array<Action, 24> Actions{{
     {Commande::Tabulation, Menus::Aucun, 5, nullptr, Qt::Key_Tab, Aucune,
      QT_TRANSLATE_NOOP("fenetre::FenetreAide", "Tab"),
      QT_TRANSLATE_NOOP("fenetre::FenetreAide", "passer d'une commande à l'autre")},
-}};
+});
+
+} // namespace
+
+const std::span<const Action> Actions(TableDesActions);
 
 int DiviseurRalenti(Commande commande) {
     switch (commande) {

@@ -3,7 +3,7 @@
 
 #include <QKeySequence>
 
-#include <array>
+#include <span>
 
 namespace fenetre {
 
@@ -54,7 +54,7 @@ struct Action {
     const char* aide;         // context "fenetre::FenetreAide"; nullptr: with the one before
 };
 
-extern const std::array<Action, 24> Actions;
+extern const std::span<const Action> Actions;
 
 // The slow motion's divisor of a command, 0 for another command.
 int DiviseurRalenti(Commande commande);
