@@ -195,13 +195,16 @@ try:
         time.sleep(0.03)
         doigt("touchMove", x0 + 10 * pas, 120)
     doigt("touchEnd")
+    # The trace grows at the page's pace, which a loaded machine slows: waited for.
+    oscillo = positions["corde"]["Oscillo"]
+    ecran_oscillo = (oscillo[0] + 1, oscillo[1] + 1, oscillo[2] - 2, oscillo[3] - 2)
+    trace = lambda ecran: ecran.compte(ecran_oscillo, "#797BB5") > 40
     time.sleep(2)
-    apres = Ecran("capteur-apres")
+    apres = attend(lambda: (lambda e: e if trace(e) else None)(Ecran("capteur-apres")), 15) \
+        or Ecran("capteur-apres")
     verifie(apres.couleur(x0 + 100, 120) == "#E6E6FF" and apres.couleur(x0, 120) != "#E6E6FF",
             "the bar followed the finger 100 px to the right")
-    oscillo = positions["corde"]["Oscillo"]
-    verifie(apres.compte((oscillo[0] + 1, oscillo[1] + 1, oscillo[2] - 2, oscillo[3] - 2),
-                         "#797BB5") > 40, "sensor 1 traces on the oscilloscope")
+    verifie(trace(apres), "sensor 1 traces on the oscilloscope")
 
     # A long press on the string view opens its menu; Escape closes it.
     doigt("touchStart", 400, 300)
