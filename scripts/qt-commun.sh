@@ -39,19 +39,20 @@ qt_fonctions_requises=(filedialog messagebox textbrowser menu contextmenu dialog
                        scrollbar radiobutton toolbutton label shortcut accessibility
                        style_fusion style_stylesheet tooltip png)
 
-# qt_construit NAME PREFIX STAMP [cmake options...]: Qt built into PREFIX, unless PREFIX's
-# stamp is STAMP already. An interrupted build (the session stopped, the machine went down)
-# resumes in its own folder of the cache where it stopped, as long as the stamp is the same.
+# qt_construit NAME PREFIX STAMP VERSION [cmake options...]: Qt built from Debian's source
+# package qt6-base of that VERSION into PREFIX, unless PREFIX's stamp is STAMP already. An
+# interrupted build (the session stopped, the machine went down) resumes in its own folder
+# of the cache where it stopped, as long as the stamp is the same.
 qt_construit() {
-    local nom="$1" prefixe="$2" empreinte="$3"
-    shift 3
+    local nom="$1" prefixe="$2" empreinte="$3" version="$4"
+    shift 4
     [ "$(cat "$prefixe/.empreinte" 2>/dev/null)" = "$empreinte" ] && return 0
     local travail="$cache/qt-construction-$nom"
     if [ "$(cat "$travail/.empreinte" 2>/dev/null)" != "$empreinte" ]; then
         rm -rf "$travail"
         mkdir -p "$travail"
-        sources_debian qt6-base "$qt_version_source"
-        (cd "$travail" && apt-get source -q "qt6-base=$qt_version_source" >/dev/null)
+        sources_debian qt6-base "$version"
+        (cd "$travail" && apt-get source -q "qt6-base=$version" >/dev/null)
         echo "$empreinte" >"$travail/.empreinte"
     fi
     local source
@@ -85,6 +86,7 @@ qt_construit() {
     mkdir -p "$prefixe/licences"
     cp -r "$source/LICENSES" "$prefixe/licences/"
     cp "$source/debian/copyright" "$prefixe/licences/copyright"
+    echo "$version" >"$prefixe/.source-debian"
     echo "$empreinte" >"$prefixe/.empreinte"
     rm -rf "$travail"
 }

@@ -1,36 +1,40 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by scripts/web: Qt 6.4.2 for WebAssembly, and what the program links, built once
-# into the cache beside Qt for Windows, with Debian's Emscripten.
+# Sourced by scripts/web, and run inside its Debian 13 root: Qt 6.8 LTS for WebAssembly, and
+# what the program links, built once into the cache with Debian 13's Emscripten.
 source "$racine/scripts/qt-commun.sh"
-qt_web="$cache/qt-6.4.2-web"
+qt_web_version=6.8.2
+qt_web="$cache/qt-$qt_web_version-web"
 emscripten_cmake=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 
 # Qt checks Emscripten's version through an emsdk's layout: a folder whose .emscripten
-# names EMSCRIPTEN_ROOT below it and whose emcc answers there. Debian's emcc stands in.
-# Debian's emcc finds its Node modules (acorn) under /usr/share/nodejs, which a Node not
-# Debian's own does not search.
+# names EMSCRIPTEN_ROOT below it and whose emcc answers there. Debian's emcc stands in, and
+# uses Debian's own prebuilt system libraries: its cache is left where Debian put it.
 emsdk_prepare() {
-    export EMSDK="$cache/emsdk"
+    export EMSDK="$cache/emsdk-debian-13"
     mkdir -p "$EMSDK"
     echo "EMSCRIPTEN_ROOT = emsdk_path + '/emscripten'" >"$EMSDK/.emscripten"
     ln -sfn /usr/share/emscripten "$EMSDK/emscripten"
-    export NODE_PATH=/usr/share/nodejs EMCC_SKIP_SANITY_CHECK=1
+    export EMCC_SKIP_SANITY_CHECK=1
 }
 
 # No threads, so that the page needs no cross-origin isolation headers from its server.
 qt_web_options=(-DFEATURE_thread=OFF)
 
+# Debian 13 mends its Qt 6.8.2 now and then (+deb13uN): the one its mirror has is built,
+# and kept as long as the upstream version and the options are the same.
 qt_web_construit() {
     emsdk_prepare
-    local empreinte
-    empreinte="$({ echo "$qt_version_source"; emcc --version | head -n 1;
+    local empreinte version
+    version="$(apt-cache showsrc qt6-base | sed -n 's/^Version: //p' | grep "^$qt_web_version+" | head -n 1)"
+    [ -n "$version" ] || { echo "no source of qt6-base $qt_web_version in Debian 13" >&2; return 1; }
+    empreinte="$({ echo "$qt_web_version"; emcc --version | head -n 1;
                    printf '%s\n' "${qt_options_communes[@]}" "${qt_web_options[@]}"; } |
                  sha256sum | cut -d' ' -f1)"
-    qt_construit web "$qt_web" "$empreinte" -DCMAKE_TOOLCHAIN_FILE="$emscripten_cmake" \
-        "${qt_web_options[@]}"
+    qt_construit web "$qt_web" "$empreinte" "$version" \
+        -DCMAKE_TOOLCHAIN_FILE="$emscripten_cmake" "${qt_web_options[@]}"
 }
 
-xlsxwriter_web="$cache/xlsxwriter-1.1.4-web"
+xlsxwriter_web="$cache/xlsxwriter-1.1.4-web-debian-13"
 
 xlsxwriter_web_construit() {
     emsdk_prepare

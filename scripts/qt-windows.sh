@@ -10,7 +10,7 @@ qt_windows_construit() {
     local empreinte
     empreinte="$({ echo "$qt_version_source"; printf '%s\n' "${qt_options_communes[@]}";
                    cat "$racine/packaging/windows/mingw-w64.cmake"; } | sha256sum | cut -d' ' -f1)"
-    qt_construit windows "$qt_windows" "$empreinte" \
+    qt_construit windows "$qt_windows" "$empreinte" "$qt_version_source" \
         -DCMAKE_TOOLCHAIN_FILE="$racine/packaging/windows/mingw-w64.cmake"
 }
 
