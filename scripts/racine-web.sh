@@ -8,7 +8,7 @@ racine_web="$cache/debian-13"
 
 # What the root must hold: Emscripten and the host's Qt of the same version (Qt's tools
 # for a cross build come from it), apt-get source's tools, the build's tools.
-paquets_racine_web=(emscripten qt6-base-dev qt6-base-dev-tools cmake ninja-build g++ dpkg-dev
+paquets_racine_web=(emscripten qt6-base-dev qt6-base-dev-tools cmake ninja-build g++ dpkg-dev googletest
                     ca-certificates python3 nodejs)
 
 racine_web_demonte() {
