@@ -30,16 +30,22 @@ void DemandeEnregistrement(QWidget* parent, const QString& titre, const QString&
             .arg(propose.completeBaseName()),
         QMessageBox::Cancel, parent);
     boite->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* parDefaut = nullptr;
     for (const QString& type : filtres) {
         QPushButton* bouton = boite->addButton(type, QMessageBox::AcceptRole);
         if (type == filtre)
-            boite->setDefaultButton(bouton);
+            parDefaut = bouton;
         const QString nom =
             propose.dir().filePath(propose.completeBaseName() + '.' + ExtensionDuFiltre(type));
         QObject::connect(bouton, &QPushButton::clicked, boite,
                          [suite, nom, type] { suite(nom, type); });
     }
     boite->open();
+    // Enter takes the proposed type, and the keyboard starts on it.
+    if (parDefaut) {
+        boite->setDefaultButton(parDefaut);
+        parDefaut->setFocus();
+    }
 }
 
 // The file the student picked is put in the page's own memory under its own name, so that
