@@ -8,15 +8,13 @@ racine_web="$cache/debian-13"
 
 # What the root must hold: Emscripten and the host's Qt of the same version (Qt's tools
 # for a cross build come from it), Linguist for the catalogues, apt-get source's tools, the
-# build's tools; for the
-# tests, Node, GoogleTest's source, Chromium with its driver and Selenium, tesseract,
-# ImageMagick and openpyxl to read what the page shows and writes, and what the desktop
-# witness runs on (Qt's offscreen platform, Carlito).
-paquets_racine_web=(emscripten qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools cmake
-                    ninja-build g++ dpkg-dev
-                    ca-certificates python3 nodejs googletest chromium chromium-driver
-                    python3-selenium tesseract-ocr imagemagick python3-openpyxl unzip
-                    qt6-qpa-plugins fonts-crosextra-carlito)
+# build's tools; for the tests, Node, GoogleTest's source, Chromium with its driver and
+# Selenium, tesseract, ImageMagick and openpyxl to read what the page shows and writes, and
+# what the desktop witness runs on (Qt's offscreen platform, Carlito).
+paquets_racine_web=(emscripten qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
+                    cmake ninja-build g++ dpkg-dev ca-certificates python3 nodejs googletest
+                    chromium chromium-driver python3-selenium tesseract-ocr imagemagick
+                    python3-openpyxl unzip qt6-qpa-plugins fonts-crosextra-carlito)
 
 racine_web_demonte() {
     local m
@@ -30,8 +28,12 @@ racine_web_demonte() {
 racine_web_prete() {
     [ "$(id -u)" -eq 0 ] || { echo "scripts/web makes a Debian 13 root: run it as root" >&2; return 1; }
     if [ ! -f "$racine_web/.faite" ]; then
-        command -v debootstrap >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -q debootstrap
         racine_web_demonte
+        # The cache is seen inside the root: never removed through it.
+        if grep -q " $racine_web/" /proc/mounts; then
+            echo "$racine_web still has something mounted in it" >&2
+            return 1
+        fi
         rm -rf "$racine_web"
         echo "Making a Debian 13 root for the page in $racine_web, once…" >&2
         debootstrap --variant=minbase trixie "$racine_web" http://deb.debian.org/debian >/dev/null
