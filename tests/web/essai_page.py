@@ -12,6 +12,7 @@ import functools, http.server, json, os, shutil, subprocess, sys, tempfile, thre
 
 import openpyxl
 from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
 
 page_source, temoin, travail = (os.path.abspath(a) for a in sys.argv[1:4])
@@ -322,9 +323,31 @@ try:
     lu = lit(Ecran("faute-message"))
     verifie("faute.vibraligne" in lu and "line 10" in lu and "celerite" in lu,
             "a bad lesson's message names the file, the line and the setting")
+
+    # Installable: the manifest read without a fault. Offline: the page, opened once, opens
+    # again with its lesson once the site is gone.
+    manifeste = cdp("Page.getAppManifest")
+    verifie(manifeste.get("url", "").endswith("manifest.webmanifest") and not manifeste["errors"],
+            "the manifest is read without a fault: %s" % manifeste["errors"])
+    verifie(attend(lambda: navigateur.execute_script(
+        "return navigator.serviceWorker.controller !== null"), 15),
+        "the page's worker keeps it")
+    serveur.shutdown()
+    serveur.server_close()
+    try:
+        accueil, z, origine = ouvre("?lang=fr&lecon=deux-capteurs.vibraligne")
+    except WebDriverException:  # the browser's own page: no site, nothing kept
+        accueil = None
+    verifie(accueil is not None, "the site gone, the page opens again")
+    if accueil:
+        clique(*centre("accueil", "Command1", z, origine))
+        x, y, l, h = positions["corde"]["Capteur2"]
+        lecon_hors_ligne = attend(lambda: (lambda e: e if e.couleur(x + l // 2, y + h // 3)
+                                           == "#FFF0DC" else None)(Ecran("hors-ligne")), 15)
+        verifie(lecon_hors_ligne is not None, "with the lesson it had read")
 finally:
     navigateur.quit()
-    serveur.shutdown()
+    serveur.shutdown()  # a second time does nothing
 
 print("%d failed" % len(echecs))
 sys.exit(1 if echecs else 0)
