@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <emscripten/html5.h>
@@ -61,6 +62,21 @@ private:
     bool delivre_ = false;
 };
 
+// The page is the window: a window that left full screen (F11 or Escape, which on a desktop
+// give the window back its frame) would stand framed in a corner of the page, and a finger
+// would then drag it away by its title. It fills the page again at once.
+class GardePleinEcran : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        auto* fenetre = static_cast<QWidget*>(objet);
+        if (evenement->type() == QEvent::WindowStateChange && !fenetre->isFullScreen())
+            QTimer::singleShot(0, fenetre, [fenetre] { fenetre->showFullScreen(); });
+        return false;
+    }
+};
+
 } // namespace
 
 // Carlito, Calibri's metrics, so that every caption keeps its laid-out width on a phone
@@ -73,6 +89,7 @@ void PreparePlateforme() {
 }
 
 void MontreFenetre(QWidget* fenetre) {
+    fenetre->installEventFilter(new GardePleinEcran(fenetre));
     fenetre->showFullScreen();
 }
 

@@ -7,8 +7,10 @@
 # the string moving; a sensor dragged by a finger, tracing; a long press opening the menu;
 # Ctrl+S downloading a workbook whose numbers are the desktop program's for the same lesson;
 # ?lecon= opening a good lesson and telling a bad one's fault; the lesson's reference line
-# dragged by a finger, and the traces kept.
-import functools, http.server, json, os, shutil, subprocess, sys, tempfile, threading, time
+# dragged by a finger, and the traces kept; a seeded monkey's taps, drags and keys on a
+# desktop and on a phone, raising no script error; the page kept for a reload offline.
+import functools, http.server, json, os, random, shutil, subprocess, sys, tempfile, threading
+import time
 
 import openpyxl
 from selenium import webdriver
@@ -64,6 +66,11 @@ for a in ["--headless=new", "--no-sandbox", "--use-angle=swiftshader", "--enable
           "--user-data-dir=" + tempfile.mkdtemp(prefix="vibraligne-chromium-")]:
     options.add_argument(a)
 navigateur = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+# Every script error and refused promise of every page opened, kept for the test to read.
+navigateur.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+    window.fautes = [];
+    addEventListener("error", e => fautes.push(String(e.message)));
+    addEventListener("unhandledrejection", e => fautes.push(String(e.reason)));"""})
 
 
 def cdp(commande, **parametres):
@@ -323,6 +330,121 @@ try:
     lu = lit(Ecran("faute-message"))
     verifie("faute.vibraligne" in lu and "line 10" in lu and "celerite" in lu,
             "a bad lesson's message names the file, the line and the setting")
+
+    # The fault once met: a click beside the question Ctrl+S asks (a sensor on) overflowed
+    # the page's stack. Then a monkey's few hundred actions anywhere, boxes open or not.
+    def singe(graine, actions, tactile):
+        hasard = random.Random(graine)
+        largeur, hauteur = (844, 390) if tactile else (1280, 720)
+        touches = [(" ", "Space", 32, 0), ("p", "KeyP", 80, 0), ("ArrowLeft", "ArrowLeft", 37, 0),
+                   ("ArrowRight", "ArrowRight", 39, 0), ("ArrowUp", "ArrowUp", 38, 0),
+                   ("ArrowDown", "ArrowDown", 40, 0), ("Tab", "Tab", 9, 0), ("Tab", "Tab", 9, 8),
+                   ("Escape", "Escape", 27, 0), ("Enter", "Enter", 13, 0), ("F1", "F1", 112, 0),
+                   ("s", "KeyS", 83, 2), ("S", "KeyS", 83, 10), ("c", "KeyC", 67, 2),
+                   ("1", "Digit1", 49, 2), ("4", "Digit4", 52, 2), ("0", "Digit0", 48, 2),
+                   ("l", "KeyL", 76, 2), ("o", "KeyO", 79, 2), ("r", "KeyR", 82, 2),
+                   ("f", "KeyF", 70, 2), ("g", "KeyG", 71, 2), ("G", "KeyG", 71, 10)]
+        suite = []
+        for _ in range(actions):
+            x, y = hasard.uniform(0, largeur - 1), hasard.uniform(0, hauteur - 1)
+            tirage = hasard.random()
+            if tirage < 0.3:
+                suite.append(("touche",) + hasard.choice(touches))
+            elif tirage < 0.4:
+                suite.append(("appui long", x, y))
+            elif tirage < 0.55:
+                suite.append(("glisse", x, y, hasard.uniform(-150, 150), hasard.uniform(-80, 80)))
+            else:
+                suite.append(("tape", x, y))
+        for numero, action in enumerate(suite):
+            if action[0] == "touche":
+                touche(*action[1:])
+            elif tactile:
+                doigt("touchStart", action[1], action[2])
+                if action[0] == "glisse":
+                    for pas in range(1, 6):
+                        doigt("touchMove", action[1] + action[3] * pas / 5,
+                              action[2] + action[4] * pas / 5)
+                time.sleep(1.0 if action[0] == "appui long" else 0.02)
+                doigt("touchEnd")
+            else:
+                bouton = "right" if action[0] == "appui long" else "left"
+                souris(action[1], action[2], "mouseMoved", "none", 0)
+                souris(action[1], action[2], "mousePressed", bouton)
+                if action[0] == "glisse":
+                    for pas in range(1, 6):
+                        souris(action[1] + action[3] * pas / 5, action[2] + action[4] * pas / 5,
+                               "mouseMoved", bouton, 0)
+                souris(action[1] + (action[3] if action[0] == "glisse" else 0),
+                       action[2] + (action[4] if action[0] == "glisse" else 0), "mouseReleased",
+                       bouton)
+            time.sleep(0.03)
+            fautes = navigateur.execute_script("return window.fautes")
+            if fautes:
+                return "after action %d (%s): %s" % (numero + 1, action, fautes[:3])
+        return None
+
+    def memoire_du_rendu():
+        """The resident memory of the browser's page processes, in MB."""
+        total = 0
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open("/proc/%s/cmdline" % pid, "rb") as f:
+                    if b"--type=renderer" not in f.read():
+                        continue
+                with open("/proc/%s/status" % pid) as f:
+                    total += next(int(l.split()[1]) for l in f if l.startswith("VmRSS"))
+            except (OSError, StopIteration):
+                pass
+        return total / 1024
+
+    cdp("Page.setInterceptFileChooserDialog", enabled=True)
+    for tactile, graine, actions in ((False, 1789, 300), (True, 1848, 200)):
+        appareil = "on the phone" if tactile else "on a desktop"
+        if tactile:
+            cdp("Emulation.setDeviceMetricsOverride", width=844, height=390,
+                deviceScaleFactor=3, mobile=True)
+            cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        navigateur.get(adresse + "?lang=fr")
+        attend(lambda: navigateur.execute_script(
+            "return document.querySelector('#chargement').style.display == 'none'"))
+        time.sleep(1)
+        if tactile:  # the welcome window fitted to the phone's height
+            zt = 390 / 514
+            doigt("touchStart", *centre("accueil", "Command1", zt, ((844 - 733 * zt) / 2, 0)))
+            doigt("touchEnd")
+        else:
+            clique(*centre("accueil", "Command1", z, origine))
+        time.sleep(2)
+        if not tactile:
+            clique(*centre("corde", "Label21"))
+            clique(*centre("corde", "ActiveCapteur1"))
+            touche("s", "KeyS", 83, modificateurs=2)
+            time.sleep(1)
+            clique(300, 200)
+            clique(1000, 600)
+            time.sleep(0.5)
+            verifie(not navigateur.execute_script("return window.fautes"),
+                    "a click beside Ctrl+S's question raises no script error")
+            touche("Escape", "Escape", 27)
+        avant = memoire_du_rendu()
+        faute = singe(graine, actions, tactile)
+        verifie(faute is None, "%d random actions %s raise no script error%s"
+                % (actions, appareil, ": " + faute if faute else ""))
+        fond = Ecran("singe-" + ("telephone" if tactile else "bureau")).couleur(1, 1)
+        verifie(fond == "#C0C0C0", "the main window still fills the page %s: %s at its corner"
+                % (appareil, fond))
+        apres = memoire_du_rendu()
+        verifie(apres < 1.25 * avant, "the page's memory holds %s: %.0f MB, then %.0f MB"
+                % (appareil, avant, apres))
+        navigateur.refresh()
+        verifie(attend(lambda: navigateur.execute_script(
+            "return document.querySelector('#chargement').style.display == 'none' && "
+            "!window.fautes.length")), "reloaded, the page starts again %s" % appareil)
+    cdp("Emulation.setTouchEmulationEnabled", enabled=False)
+    cdp("Emulation.setDeviceMetricsOverride", width=1280, height=720, deviceScaleFactor=1,
+        mobile=False)
+    verifie(ouvre("?lang=en")[0] is not None, "and draws its welcome window")
 
     # Installable: the manifest read without a fault. Offline: the page, opened once, opens
     # again with its lesson once the site is gone.
