@@ -211,6 +211,10 @@
         <source>Flèches haut et bas pour le déplacer, Début pour le repos</source>
         <translation>Pfeiltasten hoch und runter verschieben ihn, Pos1 bringt ihn in Ruhe</translation>
     </message>
+    <message>
+        <source>Activer le lecteur d&apos;écran</source>
+        <translation>Bildschirmleser einschalten</translation>
+    </message>
 </context>
 <context>
     <name>Actions</name>

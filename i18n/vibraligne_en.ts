@@ -211,6 +211,10 @@
         <source>Flèches haut et bas pour le déplacer, Début pour le repos</source>
         <translation>Up and Down arrows move it, Home brings it to rest</translation>
     </message>
+    <message>
+        <source>Activer le lecteur d&apos;écran</source>
+        <translation>Turn the screen reader on</translation>
+    </message>
 </context>
 <context>
     <name>Actions</name>

@@ -211,6 +211,10 @@
         <source>Flèches haut et bas pour le déplacer, Début pour le repos</source>
         <translation>Flechas arriba y abajo para moverlo, Inicio para el reposo</translation>
     </message>
+    <message>
+        <source>Activer le lecteur d&apos;écran</source>
+        <translation>Activar el lector de pantalla</translation>
+    </message>
 </context>
 <context>
     <name>Actions</name>

@@ -211,6 +211,10 @@
         <source>Flèches haut et bas pour le déplacer, Début pour le repos</source>
         <translation>Frecce su e giù per spostarlo, Inizio per il riposo</translation>
     </message>
+    <message>
+        <source>Activer le lecteur d&apos;écran</source>
+        <translation>Attiva il lettore di schermo</translation>
+    </message>
 </context>
 <context>
     <name>Actions</name>

@@ -2,6 +2,8 @@
 // A page has no fonts of its own to offer Qt, and no desktop to place a window on.
 #include "kit/Plateforme.h"
 
+#include "kit/Accessibilite_web.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
@@ -86,11 +88,13 @@ void PreparePlateforme() {
         QFontDatabase::addApplicationFont(QStringLiteral(":/polices/Carlito-%1.ttf").arg(style));
     QCoreApplication::instance()->installEventFilter(
         new RepeintParImage(QCoreApplication::instance()));
+    PrepareLecteurDEcran();
 }
 
 void MontreFenetre(QWidget* fenetre) {
     fenetre->installEventFilter(new GardePleinEcran(fenetre));
     fenetre->showFullScreen();
+    NommeBoutonLecteur();
 }
 
 QString Edition() {

@@ -151,6 +151,26 @@ def attend(condition, secondes=30):
     return None
 
 
+def active_lecteur():
+    """Presses the page's hidden buttons that turn the screen reader's support on, as its
+    user does; their words."""
+    return navigateur.execute_script("""
+        const trouves = [];
+        document.querySelectorAll("#qt-shadow-container").forEach(c => c.shadowRoot
+            .querySelectorAll(".hidden-visually-read-by-screen-reader")
+            .forEach(b => trouves.push(b)));
+        trouves.forEach(b => b.click());
+        return trouves.map(b => b.innerText);""")
+
+
+def annonce_lue(texte):
+    """What the page's live region says, once it says texte."""
+    return attend(lambda: navigateur.execute_script("""
+        const region = document.querySelector("[aria-live]");
+        return region && region.textContent.includes(arguments[0]) && region.textContent;""",
+                                                    texte), 10)
+
+
 def ouvre(suffixe=""):
     navigateur.get(adresse + suffixe)
     # The welcome window, 733 x 514 at zoom 1, fills the page at the zoom that fits.
@@ -324,12 +344,87 @@ try:
 
     # A bad lesson: the window as it opens, and the fault said, with its line.
     accueil, z, origine = ouvre("?lang=en&lecon=faute.vibraligne")
+    active_lecteur()
     clique(*centre("accueil", "Command1", z, origine))
     attend(lambda: Ecran("faute").couleur(5, 5) == "#C0C0C0")
     time.sleep(2)
     lu = lit(Ecran("faute-message"))
     verifie("faute.vibraligne" in lu and "line 10" in lu and "celerite" in lu,
             "a bad lesson's message names the file, the line and the setting")
+    annonce = annonce_lue("faute.vibraligne")
+    verifie(bool(annonce) and "line 10" in annonce,
+            "and reaches a screen reader's live region: %s" % annonce)
+
+    TABULATIONS_JUSQU_A_LA_FREQUENCE = 6
+    # Heard: once the screen reader's user has pressed the page's hidden button, the
+    # browser's accessibility tree holds the controls as the desktop's screen readers hear
+    # them, in the page's language.
+    def entendus():
+        """The tree's controls: (role, name) -> (value, description, checked); a value's
+        words are in its description, as on the desktop."""
+        noeuds = {}
+        for noeud in cdp("Accessibility.getFullAXTree")["nodes"]:
+            role = noeud.get("role", {}).get("value")
+            if noeud.get("ignored") or role not in ("button", "slider", "radio", "checkbox"):
+                continue
+            proprietes = {p["name"]: p["value"].get("value") for p in noeud.get("properties", [])}
+            noeuds[(role, noeud.get("name", {}).get("value", ""))] = (
+                noeud.get("value", {}).get("value"),
+                noeud.get("description", {}).get("value") if role == "slider" else None,
+                proprietes.get("checked"))
+        return noeuds
+
+    def entend(attendus, quand):
+        noeuds = attend(lambda: (lambda n: n if all(c in n for c, _ in attendus) else None)(
+            entendus()), 10) or entendus()
+        for cle, (valeur, mots, coche) in attendus:
+            verifie(noeuds.get(cle) == (valeur, mots, coche), "heard %s: %s %s (%s expected)"
+                    % (quand, cle, noeuds.get(cle), (valeur, mots, coche)))
+
+    for langue, textes in (
+            ("en", {"bouton": "Turn the screen reader on", "demarrer": "Start the simulation",
+                    "pause": "Pause", "celerite": "Wave speed", "mots": "%s centimetre per second",
+                    "sans fin": "Endless string", "fixe": "Fixed end", "capteur": "Sensor 1",
+                    "base": "0.5 second per division", "frequence": "Frequency",
+                    "hertz": "%s hertz", "position": "Position of sensor 1",
+                    "fichier": "Saved: measurements.xlsx"}),
+            ("fr", {"bouton": "Activer le lecteur d'écran", "demarrer": "Démarrer la simulation",
+                    "pause": "Pause", "celerite": "Célérité de l'onde",
+                    "mots": "%s centimètre par seconde", "sans fin": "Extrémité sans fin",
+                    "fixe": "Extrémité fixe", "capteur": "Capteur 1",
+                    "base": "0,5 seconde par division", "frequence": "Fréquence",
+                    "hertz": "%s hertz", "position": "Position du capteur 1",
+                    "fichier": "Enregistré : mesures.xlsx"})):
+        t = textes
+        accueil, z, origine = ouvre("?lang=" + langue)
+        boutons = active_lecteur()
+        verifie(boutons[:1] == [t["bouton"]], "the page offers the screen reader: %s" % boutons)
+        entend([(("button", t["demarrer"]), (None, None, None))], "on the welcome window")
+        clique(*centre("accueil", "Command1", z, origine))
+        attend(lambda: Ecran("entendue").couleur(5, 5) == "#C0C0C0")
+        entend([(("button", t["pause"]), (None, None, None)),
+                (("slider", t["celerite"]), (50, t["mots"] % "5", None)),
+                (("radio", t["sans fin"]), (None, None, "true")),
+                (("radio", t["fixe"]), (None, None, "false"))], "in the main window")
+        clique(*centre("corde", "Label21"))
+        entend([(("checkbox", t["capteur"]), (None, None, "false")),
+                (("radio", t["base"]), (None, None, "true"))], "the oscilloscope shown")
+        clique(*centre("corde", "ActiveCapteur1"))
+        entend([(("checkbox", t["capteur"]), (None, None, "true"))], "sensor 1 switched on")
+        verifie(("slider", t["position"]) in entendus(), "heard: sensor 1's position")
+        # The keyboard's way to the frequency's bar (Tab, past the buttons and the sensors'
+        # bars), and Right raises it by one step.
+        for _ in range(TABULATIONS_JUSQU_A_LA_FREQUENCE):
+            touche("Tab", "Tab", 9)
+        touche("ArrowRight", "ArrowRight", 39)
+        entend([(("slider", t["frequence"]), (11, t["hertz"] % ("1.1" if langue == "en" else "1,1"),
+                                              None))], "the frequency raised by a key")
+        # The word after a save, read out from the page's live region.
+        touche("s", "KeyS", 83, modificateurs=2)
+        time.sleep(1)
+        touche("Enter", "Enter", 13)
+        annonce = annonce_lue(t["fichier"])
+        verifie(bool(annonce), "the word after a save reaches a live region: %s" % annonce)
 
     # The fault once met: a click beside the question Ctrl+S asks (a sensor on) overflowed
     # the page's stack. Then a monkey's few hundred actions anywhere, boxes open or not.
