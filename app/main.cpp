@@ -4,6 +4,7 @@
 #include "app/LigneDeCommande.h"
 #include "fenetre/FenetreCorde.h"
 #include "kit/AppuiLong.h"
+#include "kit/Doigt.h"
 #include "kit/Images.h"
 #include "kit/Plateforme.h"
 #include "kit/Zoom.h"
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     kit::PreparePlateforme();
     kit::ActiveAppuiLong();
+    kit::ActiveCiblesDuDoigt();
     kit::InstalleLangue(commande.langue);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setWindowIcon(QIcon(kit::Logo(32)));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commun/AideQt.h"
 #include "kit/Controles.h"
+#include "kit/Doigt.h"
 #include "kit/Zoom.h"
 
 #include <QAccessible>
@@ -115,6 +116,45 @@ TEST_F(ClavierTest, AScreenReaderHearsTheWindowOneCheckBoxPerSensorAndItsPlace) 
     // The cover switches the sensor off: the box says so.
     banc.Clique("Image3");
     EXPECT_FALSE(capteur->state().checked);
+}
+
+// A finger 15 px off a control, where nothing else is, reaches it; between two, the nearer
+// one; on a control or far from all, it stays where it is.
+TEST_F(ClavierTest, AFingerBesideAControlReachesTheNearestOne) {
+    banc.Clique("Label21");
+    QWidget* fenetre = banc.fenetre.get();
+    const auto rectangle = [&](const char* nom) {
+        QWidget* w = banc(nom);
+        return QRectF(w->mapTo(fenetre, QPointF(0, 0)), QSizeF(w->size()));
+    };
+    struct Cas {
+        const char* nom;
+        QPointF depuis; // from the control's middle, or from its right arrow's
+        bool flecheDroite;
+        const char* atteint;
+    };
+    for (const Cas& c : {Cas{"CeleriteOnde", {15, 0}, true, "CeleriteOnde"},
+                         {"CeleriteOnde", {0, -15}, false, "CeleriteOnde"},
+                         {"Extremite(1)", {-15, 0}, false, "Extremite(1)"},
+                         {"ActiveCapteur1", {-15, 0}, false, "ActiveCapteur1"},
+                         {"Command1", {0, -15}, false, "Command1"},
+                         {"Image2", {15, 0}, false, "Image2"},
+                         {"CeleriteOnde", {0, 12}, false, "CeleriteOnde"},
+                         {"Amortissement", {0, -12}, false, "Amortissement"},
+                         {"Label7", {0, 0}, false, nullptr},
+                         {"Amortissement", {0, 0}, false, "Amortissement"}}) {
+        const QRectF r = rectangle(c.nom);
+        const QPointF milieu =
+            c.flecheDroite ? QPointF(r.right() - r.height() / 2, r.center().y()) : r.center();
+        const QPointF touche = milieu + c.depuis;
+        const QPointF cible = kit::CiblesDuDoigt::Cible(fenetre, touche);
+        if (c.atteint == nullptr)
+            EXPECT_EQ(cible, touche) << c.nom << " is no control: the finger stays";
+        else
+            EXPECT_EQ(fenetre->childAt(cible.toPoint()), banc(c.atteint))
+                << c.nom << " +" << c.depuis.x() << "," << c.depuis.y() << " reaches " << c.atteint
+                << ", not " << cible.x() << "," << cible.y();
+    }
 }
 
 TEST_F(ClavierTest, ClickablePicturesAreButtonsThatAssistiveToolsCanPress) {

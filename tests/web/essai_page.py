@@ -426,6 +426,80 @@ try:
         annonce = annonce_lue(t["fichier"])
         verifie(bool(annonce), "the word after a save reaches a live region: %s" % annonce)
 
+    # Made for a finger: on the phone, held sideways and touch only, a tap 15 CSS px off a
+    # control still acts on it, and a finger drags the wave speed's thumb.
+    cdp("Emulation.setDeviceMetricsOverride", width=844, height=390, deviceScaleFactor=3,
+        mobile=True)
+    cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+
+    def tape(x, y):
+        doigt("touchStart", x, y)
+        time.sleep(0.05)
+        doigt("touchEnd")
+        time.sleep(0.3)
+
+    navigateur.get(adresse + "?lang=en")
+    attend(lambda: navigateur.execute_script(
+        "return document.querySelector('#chargement').style.display == 'none'"))
+    time.sleep(1)
+    active_lecteur()
+    zt = 390 / 514  # the welcome window fitted to the phone's height
+    tape(*centre("accueil", "Command1", zt, ((844 - 733 * zt) / 2, 0)))
+    telephone = attend(lambda: (lambda e: e if e.couleur(6, 6) == "#C0C0C0" else None)(
+        Ecran("telephone")))
+    # The main window's place on the phone, read from its panels' navy titles (from the
+    # string view's left edge to the oscilloscope's right one); positions are the layout's at
+    # the 1280 x 720 page's zoom.
+    if verifie(telephone is not None, "the main window opens on the phone"):
+        rangee = [x for x in range(telephone.l) if telephone.couleur(x, 45) == "#000040"]
+        echelle = (rangee[-1] - rangee[0] + 1) / 3 / (1271 - 10)
+        coin = (rangee[0] / 3 - 10 * echelle, 0)
+
+        def sur_telephone(nom, dx=0, dy=0, carre=None):
+            """The middle of a control, or of the square at its right or left end (a scroll
+            bar's right arrow, a radio button's round), dx, dy CSS px off."""
+            x, y, l, h = positions["corde"][nom]
+            cx = {None: x + l / 2, "droite": x + l - h / 2, "gauche": x + h / 2}[carre]
+            return coin[0] + cx * echelle + dx, coin[1] + (y + h / 2) * echelle + dy
+
+        def entendu(role, nom):
+            return entendus().get((role, nom))
+
+        for nom, dx, dy, carre, role, entendu_nom, attendu, quoi in (
+                ("CeleriteOnde", 15, 0, "droite", "slider", "Wave speed", 51,
+                 "the wave speed's right arrow steps it"),
+                ("Extremite(1)", -15, 0, "gauche", "radio", "Fixed end", "true",
+                 "the fixed end's radio button chooses it"),
+                ("Label21", 0, 0, None, "checkbox", "Sensor 1", "false",
+                 "the oscilloscope shown"),
+                ("ActiveCapteur1", -15, 0, None, "checkbox", "Sensor 1", "true",
+                 "sensor 1's switch turns it on"),
+                ("Command1", 0, -15, None, "button", "Play", None,
+                 "the pause button pauses"),
+                ("Image2", 15, 0, None, "button", "Show the animation", None,
+                 "the animation's close cross closes it")):
+            tape(*sur_telephone(nom, dx, dy, carre))
+            lu = attend(lambda: (lambda n: n if n and (attendu is None or attendu in n) else None)(
+                entendu(role, entendu_nom)), 5)
+            verifie(lu is not None, "a finger 15 px off: %s (%s)" % (quoi, entendu(role, entendu_nom)))
+        # The thumb, at 51 of 1..200 on its groove, dragged 40 px to the right from 15 px
+        # above it.
+        x, y, l, h = positions["corde"]["CeleriteOnde"]
+        depart = (coin[0] + (x + h + (l - 3 * h) * 50 / 199 + h / 2) * echelle,
+                  coin[1] + (y + h / 2) * echelle - 15)
+        doigt("touchStart", *depart)
+        for pas in range(1, 11):
+            time.sleep(0.03)
+            doigt("touchMove", depart[0] + 4 * pas, depart[1])
+        doigt("touchEnd")
+        time.sleep(0.3)
+        celerite = entendu("slider", "Wave speed")
+        verifie(celerite is not None and celerite[0] > 51 + 25,
+                "a finger drags the wave speed's thumb: %s" % (celerite,))
+    cdp("Emulation.setTouchEmulationEnabled", enabled=False)
+    cdp("Emulation.setDeviceMetricsOverride", width=1280, height=720, deviceScaleFactor=1,
+        mobile=False)
+
     # The fault once met: a click beside the question Ctrl+S asks (a sensor on) overflowed
     # the page's stack. Then a monkey's few hundred actions anywhere, boxes open or not.
     def singe(graine, actions, tactile):
