@@ -17,7 +17,10 @@
 
 namespace {
 
+// A Windows icon holds at most 256 pixels a side; a desktop and an installed page also
+// take 192 and 512.
 constexpr int Cotes[] = {16, 32, 48, 64, 128, 256};
+constexpr int CotesPng[] = {16, 32, 48, 64, 128, 192, 256, 512};
 
 QByteArray Png(int cote) {
     QByteArray octets;
@@ -62,7 +65,7 @@ bool EcritIco(const QString& chemin) {
 }
 
 bool EcritPng(const QString& racine) {
-    for (int cote : Cotes) {
+    for (int cote : CotesPng) {
         // The program's, and its lesson files' (the same picture, where a file manager looks).
         const QString dossier = QStringLiteral("%1/%2x%2/apps").arg(racine).arg(cote);
         const QString types = QStringLiteral("%1/%2x%2/mimetypes").arg(racine).arg(cote);

@@ -5,7 +5,8 @@
 // that a teacher's corrected lesson is the one read whenever there is a network.
 const version = "vibraligne-@PROJECT_VERSION@";
 const fichiers = ["./", "index.html", "qtloader.js", "vibraligne.js", "vibraligne.wasm",
-                  "vibraligne.png", "manifest.webmanifest"];
+                  "vibraligne.png", "vibraligne-192.png", "vibraligne-512.png",
+                  "manifest.webmanifest"];
 
 self.addEventListener("install", evenement => {
   evenement.waitUntil(caches.open(version).then(c => c.addAll(fichiers))
