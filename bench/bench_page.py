@@ -5,7 +5,8 @@
 #   bench/bench_page.py PAGE_FOLDER DESKTOP_WITNESS BENCH_PROGRAMME [seconds]
 # - what a student's browser downloads (gzip), and the files unpacked;
 # - from navigation to the welcome window drawn, the files in the browser's cache or not
-#   (medians of 3);
+#   (medians of 3; not cached is with the browser's cache and the page's worker and what it
+#   kept emptied, as at a first visit);
 # - the renderer process's CPU while animating with the oscilloscope revealed and both
 #   sensors on, against the desktop program doing the same (bench_programme ... programme),
 #   in turn, three times each, in this one run: the ratio of their medians; and how busy the
@@ -197,13 +198,18 @@ try:
     n = navigateur()
     froid, chaud = [], []
     for _ in range(3):
+        n.execute_cdp_cmd("Page.navigate", {"url": "about:blank"})
+        n.execute_cdp_cmd("Storage.clearDataForOrigin",
+                          {"origin": adresse.split("/index.html")[0],
+                           "storageTypes": "service_workers,cache_storage"})
         n.execute_cdp_cmd("Network.clearBrowserCache", {})
         envoyes.clear()
         froid.append(jusqu_a_l_accueil(n))
         telecharge = sum(envoyes)
         chaud.append(jusqu_a_l_accueil(n))
     deplie = sum(os.path.getsize(os.path.join(page, f)) for f in
-                 ("index.html", "qtloader.js", "vibraligne.js", "vibraligne.wasm", "vibraligne.png"))
+                 ("index.html", "qtloader.js", "vibraligne.js", "vibraligne.wasm", "vibraligne.png",
+                  "sw.js", "manifest.webmanifest", "vibraligne-192.png", "vibraligne-512.png"))
     print("page downloaded: %.2f MB with gzip (%.2f MB unpacked)   (target <= 8 MB)"
           % (telecharge / 1e6, deplie / 1e6))
     print("navigation to the welcome window: %.2f s not cached, %.2f s cached (medians of 3; "
