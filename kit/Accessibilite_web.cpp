@@ -111,6 +111,13 @@ void Complete(QAccessibleInterface* interface) {
         if (interface->parent() != nullptr)
             element.set("name", Utf8(Identifiant(interface->parent())));
         break;
+    case QAccessible::StaticText:
+    case QAccessible::EditableText:
+        // A text to read (the help): Qt writes its name in the element, not the text.
+        if (const QString texte = interface->text(QAccessible::Value);
+            interface->state().readOnly && !texte.isEmpty())
+            element.set("value", Utf8(texte));
+        break;
     default:
         break;
     }

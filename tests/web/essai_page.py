@@ -387,14 +387,14 @@ try:
                     "sans fin": "Endless string", "fixe": "Fixed end", "capteur": "Sensor 1",
                     "base": "0.5 second per division", "frequence": "Frequency",
                     "hertz": "%s hertz", "position": "Position of sensor 1",
-                    "fichier": "Saved: measurements.xlsx"}),
+                    "fichier": "Saved: measurements.xlsx", "touche": "pause, or play again"}),
             ("fr", {"bouton": "Activer le lecteur d'écran", "demarrer": "Démarrer la simulation",
                     "pause": "Pause", "celerite": "Célérité de l'onde",
                     "mots": "%s centimètre par seconde", "sans fin": "Extrémité sans fin",
                     "fixe": "Extrémité fixe", "capteur": "Capteur 1",
                     "base": "0,5 seconde par division", "frequence": "Fréquence",
                     "hertz": "%s hertz", "position": "Position du capteur 1",
-                    "fichier": "Enregistré : mesures.xlsx"})):
+                    "fichier": "Enregistré : mesures.xlsx", "touche": "pause, ou reprise"})):
         t = textes
         accueil, z, origine = ouvre("?lang=" + langue)
         boutons = active_lecteur()
@@ -425,6 +425,13 @@ try:
         touche("Enter", "Enter", 13)
         annonce = annonce_lue(t["fichier"])
         verifie(bool(annonce), "the word after a save reaches a live region: %s" % annonce)
+        # The help's text, to be read.
+        touche("F1", "F1", 112)
+        aide = attend(lambda: [n.get("value", {}).get("value") for n in
+                               cdp("Accessibility.getFullAXTree")["nodes"]
+                               if t["touche"] in str(n.get("value", {}).get("value"))], 10)
+        verifie(bool(aide), "the help's text is in the tree: %s" % (aide or [""])[0][:60])
+        touche("Escape", "Escape", 27)
 
     # Made for a finger: on the phone, held sideways and touch only, a tap 15 CSS px off a
     # control still acts on it, and a finger drags the wave speed's thumb.
