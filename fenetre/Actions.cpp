@@ -119,9 +119,11 @@ int DiviseurRalenti(Commande commande) {
 QString NomDesTouches(const Action& action) {
     if (action.nomTouches)
         return QCoreApplication::translate("fenetre::FenetreAide", action.nomTouches);
+    // The Shift key as its language names it on a keyboard (Maj in French).
     return QKeySequence(action.touches)
         .toString(QKeySequence::PortableText)
-        .replace(QStringLiteral("Shift"), QStringLiteral("Maj"));
+        .replace(QStringLiteral("Shift"),
+                 QCoreApplication::translate("fenetre::FenetreAide", "Maj"));
 }
 
 } // namespace fenetre

@@ -789,6 +789,10 @@ Physikunterricht</translation>
         <source>Échap</source>
         <translation>Esc</translation>
     </message>
+    <message>
+        <source>Maj</source>
+        <translation>Umschalt</translation>
+    </message>
 </context>
 <context>
     <name>fenetre::FenetreCorde</name>

@@ -789,6 +789,10 @@ physics classroom</translation>
         <source>Échap</source>
         <translation>Esc</translation>
     </message>
+    <message>
+        <source>Maj</source>
+        <translation>Shift</translation>
+    </message>
 </context>
 <context>
     <name>fenetre::FenetreCorde</name>

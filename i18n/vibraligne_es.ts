@@ -789,6 +789,10 @@ de física</translation>
         <source>Échap</source>
         <translation>Esc</translation>
     </message>
+    <message>
+        <source>Maj</source>
+        <translation>Mayús</translation>
+    </message>
 </context>
 <context>
     <name>fenetre::FenetreCorde</name>

@@ -789,6 +789,10 @@ di fisica</translation>
         <source>Échap</source>
         <translation>Esc</translation>
     </message>
+    <message>
+        <source>Maj</source>
+        <translation>Maiusc</translation>
+    </message>
 </context>
 <context>
     <name>fenetre::FenetreCorde</name>

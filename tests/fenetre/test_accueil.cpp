@@ -96,8 +96,9 @@ TEST_F(AccueilTest, F1OpensTheHelpInTheInterfacesLanguage) {
         const QString texte = fenetreAide->findChild<QTextBrowser*>()->toPlainText();
         const bool francais = langue == kit::Langue::Francais;
         EXPECT_TRUE(fenetreAide->windowTitle().contains("vibraLIGNE"));
-        for (const char* attendu : {francais ? "À propos" : "Über", francais ? "Ctrl+S" : "Ctrl+S",
-                                    francais ? "Glisser" : "Ziehen", "GPL-3.0-or-later"})
+        for (const char* attendu :
+             {francais ? "À propos" : "Über", francais ? "Ctrl+Maj+S" : "Ctrl+Umschalt+S",
+              francais ? "Glisser" : "Ziehen", "GPL-3.0-or-later"})
             EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu;
         EXPECT_TRUE(texte.contains(QString::fromLatin1(qVersion())));
         EXPECT_EQ(
