@@ -80,7 +80,13 @@ Commande LitLigneDeCommande(int argc, char** argv) {
                             "Vérifie une leçon sans l'ouvrir ni rien afficher (code de sortie 0 "
                             "si elle est valable, 1 sinon, avec la raison).")),
         t(QT_TRANSLATE_NOOP("LigneDeCommande", "fichier")));
-    options.addOptions({aide, version, langue, verifie});
+    const QCommandLineOption tirage(
+        "tirage",
+        t(QT_TRANSLATE_NOOP("LigneDeCommande",
+                            "Le tirage des valeurs que la leçon tire (de 1 à 9999), pour revoir "
+                            "l'onde d'un élève.")),
+        t(QT_TRANSLATE_NOOP("LigneDeCommande", "numero")));
+    options.addOptions({aide, version, langue, verifie, tirage});
     options.addPositionalArgument(
         t(QT_TRANSLATE_NOOP("LigneDeCommande", "lecon")),
         t(QT_TRANSLATE_NOOP("LigneDeCommande", "Une leçon (.vibraligne) à ouvrir.")),
@@ -115,6 +121,13 @@ Commande LitLigneDeCommande(int argc, char** argv) {
                                  t(QT_TRANSLATE_NOOP("LigneDeCommande",
                                                      "langue inconnue : %1 (fr, en, es, de ou it)"))
                                      .arg(langueDemandee) +
+                                 '\n' + essayez);
+        commande.sortie = 2;
+    } else if (options.isSet(tirage) && !LitTirage(options.value(tirage))) {
+        EcritConsole(stderr, QStringLiteral("vibraligne: ") +
+                                 t(QT_TRANSLATE_NOOP("LigneDeCommande",
+                                                     "tirage invalide : %1 (de 1 à 9999)"))
+                                     .arg(options.value(tirage)) +
                                  '\n' + essayez);
         commande.sortie = 2;
     } else if (options.isSet(aide)) {
@@ -153,6 +166,7 @@ Commande LitLigneDeCommande(int argc, char** argv) {
     }
     if (!options.positionalArguments().isEmpty())
         commande.lecon = options.positionalArguments().constFirst();
+    commande.tirage = LitTirage(options.value(tirage));
     return commande;
 }
 

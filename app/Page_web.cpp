@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // In a page, the address stands for the command line: ?lang=de chooses the language (else
-// the browser's), ?lecon=cours1.vibraligne names a lesson put beside the page.
+// the browser's), ?lecon=cours1.vibraligne names a lesson put beside the page,
+// ?tirage=4821 the draw of its values.
 #include "app/LigneDeCommande.h"
 
 #include "fenetre/FenetreCorde.h"
@@ -76,6 +77,7 @@ Commande LitLigneDeCommande(int, char**) {
     commande.langue =
         kit::CodesLangues().contains(langue) ? kit::LangueChoisie(langue) : kit::Langue::Francais;
     commande.lecon = requete.queryItemValue(QStringLiteral("lecon"), QUrl::FullyDecoded);
+    commande.tirage = LitTirage(requete.queryItemValue(QStringLiteral("tirage")));
     return commande;
 }
 

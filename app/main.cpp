@@ -46,8 +46,10 @@ int main(int argc, char* argv[]) {
 
     // A lesson named on the command line opens in the main window; a bad one is said, and
     // the window stays as it opens.
-    auto* accueil = new app::Accueil([lecon = commande.lecon] {
+    auto* accueil = new app::Accueil([lecon = commande.lecon, tirage = commande.tirage] {
         auto* fenetre = new fenetre::FenetreCorde(sim::HorlogeSysteme());
+        if (tirage)
+            fenetre->DemandeTirage(*tirage);
         if (!lecon.isEmpty())
             app::OuvreLeconDemandee(fenetre, lecon);
         return fenetre;

@@ -70,6 +70,11 @@ const auto TableDesActions = std::to_array<Action>({
     {Commande::Reinitialise, Menus::LesDeux, 2, QT_TRANSLATE_NOOP("Actions", "Réinitialiser"),
      Ctrl(Qt::Key_R), Aucune, nullptr,
      QT_TRANSLATE_NOOP("fenetre::FenetreAide", "réinitialiser : tout comme au démarrage")},
+    {Commande::Repondre, Menus::LesDeux, 2, QT_TRANSLATE_NOOP("Actions", "Répondre…"),
+     Ctrl(Qt::Key_E), Aucune, nullptr,
+     QT_TRANSLATE_NOOP("fenetre::FenetreAide",
+                       "répondre aux valeurs qu'une leçon cache (dans les menus quand elle en "
+                       "cache)")},
     {Commande::FigeAspect, Menus::Corde, 3,
      QT_TRANSLATE_NOOP("Actions", "Figer l'aspect de la corde"), Ctrl(Qt::Key_F), Aucune, nullptr,
      QT_TRANSLATE_NOOP(

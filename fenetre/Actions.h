@@ -26,6 +26,7 @@ enum class Commande {
     OuvreLecon,
     EnregistreLecon,
     Reinitialise,
+    Repondre,
     FigeAspect,
     EffaceAspects,
     LigneDeReference,

@@ -76,6 +76,9 @@ FenetreCorde::FenetreCorde(sim::HorlogeMurale horloge, QWidget* parent)
     outils_ =
         new mesure::OutilsLecon(this, *animation_, ecran_->Surface(), etat_, *traces_, *capteurs_);
     outils_->SuitLesAspects(*vue_);
+    reponses_ =
+        new Reponses(this, simulation_, [this](const QString& mots) { outils_->Annonce(mots); });
+    outils_->reponses = [this] { return reponses_->PourLeClasseur(); };
 
     ralenti_ = std::make_unique<view::IndicateurRalenti>(*animation_);
     poignee_ = new view::PoigneeVibreur(
@@ -348,23 +351,33 @@ void FenetreCorde::MontreExtremite() {
     capteurs_->RespecteExtremite();
 }
 
+// A hidden setting's bar holds a single position, its thumb the whole track: it shows
+// nothing of the value, to the eye or to a screen reader, and cannot be moved.
 void FenetreCorde::MontreReglages() {
     for (const sim::DefinitionReglage& d : sim::Reglages) {
         const std::string nom(d.barre);
         auto* barre = Trouve<QScrollBar>(this, nom.c_str());
-        if (barre->value() == simulation_.Position(d.reglage))
+        const bool cache = simulation_.Cache(d.reglage);
+        const int min = cache ? 0 : d.minimum, max = cache ? 0 : d.maximum;
+        const int position = cache ? 0 : simulation_.Position(d.reglage);
+        if (barre->value() == position && barre->minimum() == min && barre->maximum() == max)
             continue;
         {
             const QSignalBlocker sansGestionnaire(barre);
-            barre->setValue(simulation_.Position(d.reglage));
+            barre->setRange(min, max);
+            barre->setValue(position);
         }
+        barre->setEnabled(!cache);
+        barre->setAccessibleDescription(cache ? tr("valeur cachée")
+                                              : ValeurAccessible(barre->objectName(), position));
         MontreValeur(d.reglage);
     }
 }
 
 void FenetreCorde::MontreValeur(sim::Reglage r) {
-    const auto libelle = [this](const char* nom, const std::string& texte) {
-        Trouve<QLabel>(this, nom)->setText(QString::fromStdString(texte));
+    const auto libelle = [this, r](const char* nom, const std::string& texte) {
+        Trouve<QLabel>(this, nom)->setText(simulation_.Cache(r) ? QStringLiteral(" ?")
+                                                                : QString::fromStdString(texte));
     };
     switch (r) {
     case sim::Reglage::Frequence:
@@ -408,6 +421,8 @@ void FenetreCorde::DecritExtremites() {
         QStringList frequences;
         for (double f : sim::FrequencesPropres(extremite, etat_.Celerite))
             frequences << QLocale().toString(f, 'f', 2);
+        if (simulation_.Cache(sim::Reglage::Celerite)) // they would tell it
+            frequences = QStringList{QStringLiteral("?")};
         const QString texte =
             tr("Fréquences propres : %1 Hz").arg(frequences.join(QStringLiteral(" ; ")));
         QWidget* option =
@@ -448,6 +463,14 @@ std::function<void()> FenetreCorde::Gestionnaire(Commande commande) {
         };
     case Commande::Reinitialise:
         return [this] { Reinitialise(); };
+    case Commande::Repondre:
+        return [this] {
+            if (!simulation_.ACacher())
+                return;
+            reponses_->show();
+            reponses_->raise();
+            reponses_->activateWindow();
+        };
     case Commande::FigeAspect:
         return [this] { vue_->Fige(); };
     case Commande::EffaceAspects:
@@ -498,6 +521,10 @@ void FenetreCorde::ConnecteActions() {
         }
         if (a.commande == Commande::VitesseReelle)
             vitesseReelle_ = action;
+        if (a.commande == Commande::Repondre) {
+            repondre_ = action;
+            action->setVisible(false);
+        }
         for (kit::SurfaceDessin* surface : {animation_, &ecran_->Surface()}) {
             const bool corde = surface == animation_;
             if (a.menus != Menus::LesDeux && a.menus != (corde ? Menus::Corde : Menus::Oscillo))

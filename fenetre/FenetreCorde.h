@@ -3,6 +3,7 @@
 
 #include "fenetre/Actions.h"
 #include "fenetre/LigneReference.h"
+#include "fenetre/Reponses.h"
 #include "mesure/OutilsLecon.h"
 #include "scope/EcranOscillo.h"
 #include "scope/Traces.h"
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -56,6 +58,10 @@ public:
     sim::Lecon Lecon() const;
     void AppliqueLecon(const sim::Lecon& lecon);
     void Reinitialise() { AppliqueLecon(sim::Lecon{}); }
+    // The draw the next lesson with ranges takes, rather than one of its own or a new one:
+    // the teacher looks at a student's wave.
+    void DemandeTirage(int tirage) { tirageDemande_ = tirage; }
+    Reponses& LesReponses() { return *reponses_; }
     // Reads, checks and applies the file, or says why not and leaves the lesson as it is;
     // an empty string is a success.
     QString OuvreLecon(const QString& chemin);
@@ -125,7 +131,10 @@ private:
     LigneReference* reference_ = nullptr;     // a child of the string view
     QAction* montreReference_ = nullptr;
     bool referencePlacee_ = false;
-    std::string titre_, commentaire_;  // of the lesson opened last
+    std::string titre_, commentaire_; // of the lesson opened last
+    Reponses* reponses_ = nullptr;    // a child
+    QAction* repondre_ = nullptr;     // in the menus while a lesson hides values
+    std::optional<int> tirageDemande_;
     QAction* vitesseReelle_ = nullptr; // × 1 among the slow motion's entries
 };
 

@@ -12,7 +12,19 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <random>
+#include <utility>
+
 namespace fenetre {
+namespace {
+
+// A draw for a lesson that names none: each student's own.
+int NouveauTirage() {
+    std::random_device hasard;
+    return static_cast<int>(hasard() % sim::TirageMax) + 1;
+}
+
+} // namespace
 
 sim::Lecon FenetreCorde::Lecon() const {
     sim::Lecon l = simulation_.VersLecon();
@@ -23,7 +35,11 @@ sim::Lecon FenetreCorde::Lecon() const {
     return l;
 }
 
-void FenetreCorde::AppliqueLecon(const sim::Lecon& l) {
+void FenetreCorde::AppliqueLecon(const sim::Lecon& lecon) {
+    sim::Lecon l = lecon;
+    if (!l.plages.empty())
+        sim::Tire(l, std::exchange(tirageDemande_, std::nullopt)
+                         .value_or(l.tirage.value_or(NouveauTirage())));
     simulation_.Applique(l);
     // What the window shows follows, as the program opens: no string nor trace kept, the
     // string view drawn afresh, nothing of the lesson before left in the pictures.
@@ -47,6 +63,10 @@ void FenetreCorde::AppliqueLecon(const sim::Lecon& l) {
     if (l.ligneDeReferenceCm)
         reference_->Place(*l.ligneDeReferenceCm);
     montreReference_->setChecked(referencePlacee_);
+    repondre_->setVisible(simulation_.ACacher());
+    reponses_->hide();
+    reponses_->Prepare(QString::fromStdString(titre_), QString::fromStdString(commentaire_));
+    ralenti_->MontreTirage(simulation_.Tirage());
     Timer1_Timer();
 }
 

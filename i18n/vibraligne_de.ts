@@ -282,6 +282,10 @@
         <source>Effacer les traces gardées</source>
         <translation>Behaltene Kurven löschen</translation>
     </message>
+    <message>
+        <source>Répondre…</source>
+        <translation>Antworten…</translation>
+    </message>
 </context>
 <context>
     <name>Dialogues</name>
@@ -502,10 +506,6 @@ Physikunterricht</translation>
         <translation>Wert außerhalb des Bereichs für „%1“ (erlaubt: %2)</translation>
     </message>
     <message>
-        <source>il manque la ligne « %1 »</source>
-        <translation>die Zeile „%1“ fehlt</translation>
-    </message>
-    <message>
         <source>la page manque de mémoire</source>
         <translation>der Seite fehlt Speicher</translation>
     </message>
@@ -516,6 +516,10 @@ Physikunterricht</translation>
     <message>
         <source>seul un fichier du site de la page peut être lu</source>
         <translation>nur eine Datei der eigenen Website der Seite kann gelesen werden</translation>
+    </message>
+    <message>
+        <source>plage à l&apos;envers pour « %1 » : la plus petite valeur d&apos;abord (permis : %2)</source>
+        <translation>Bereich verkehrt herum für „%1“: der kleinere Wert zuerst (erlaubt: %2)</translation>
     </message>
 </context>
 <context>
@@ -593,6 +597,18 @@ Physikunterricht</translation>
     <message>
         <source>Arguments :</source>
         <translation>Argumente:</translation>
+    </message>
+    <message>
+        <source>Le tirage des valeurs que la leçon tire (de 1 à 9999), pour revoir l&apos;onde d&apos;un élève.</source>
+        <translation>Die Ziehung der Werte, die die Lektion zieht (1 bis 9999), um die Welle eines Schülers wiederzusehen.</translation>
+    </message>
+    <message>
+        <source>numero</source>
+        <translation>nummer</translation>
+    </message>
+    <message>
+        <source>tirage invalide : %1 (de 1 à 9999)</source>
+        <translation>ungültige Ziehung: %1 (1 bis 9999)</translation>
     </message>
 </context>
 <context>
@@ -793,6 +809,10 @@ Physikunterricht</translation>
         <source>Maj</source>
         <translation>Umschalt</translation>
     </message>
+    <message>
+        <source>répondre aux valeurs qu&apos;une leçon cache (dans les menus quand elle en cache)</source>
+        <translation>die Werte beantworten, die eine Lektion verbirgt (in den Menüs, wenn sie welche verbirgt)</translation>
+    </message>
 </context>
 <context>
     <name>fenetre::FenetreCorde</name>
@@ -820,6 +840,10 @@ Physikunterricht</translation>
         <source>Leçon</source>
         <translation>Unterrichtsstunde</translation>
     </message>
+    <message>
+        <source>valeur cachée</source>
+        <translation>verborgener Wert</translation>
+    </message>
 </context>
 <context>
     <name>fenetre::LigneReference</name>
@@ -830,6 +854,81 @@ Physikunterricht</translation>
     <message>
         <source>y = %1 cm</source>
         <translation>y = %1 cm</translation>
+    </message>
+</context>
+<context>
+    <name>fenetre::Reponses</name>
+    <message>
+        <source>Répondre — vibraLIGNE</source>
+        <translation>Antworten — vibraLIGNE</translation>
+    </message>
+    <message>
+        <source>Tirage %1</source>
+        <translation>Ziehung %1</translation>
+    </message>
+    <message>
+        <source>Mesurez, puis répondez : une réponse à %1 % près est juste.</source>
+        <translation>Messen Sie, dann antworten Sie: Eine Antwort auf %1 % genau ist richtig.</translation>
+    </message>
+    <message>
+        <source>Vérifier</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Révéler</source>
+        <translation>Aufdecken</translation>
+    </message>
+    <message>
+        <source>Juste</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Faux</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>trop grand de %1 %</source>
+        <translation>um %1 % zu groß</translation>
+    </message>
+    <message>
+        <source>trop petit de %1 %</source>
+        <translation>um %1 % zu klein</translation>
+    </message>
+    <message>
+        <source>pas un nombre : %1</source>
+        <translation>keine Zahl: %1</translation>
+    </message>
+    <message>
+        <source>%1 (essai %2)</source>
+        <translation>%1 (Versuch %2)</translation>
+    </message>
+    <message>
+        <source>valeur : %1</source>
+        <translation>Wert: %1</translation>
+    </message>
+    <message>
+        <source>Tirage</source>
+        <translation>Ziehung</translation>
+    </message>
+    <message>
+        <source>Tolérance (%)</source>
+        <translation>Toleranz (%)</translation>
+    </message>
+    <message>
+        <source>%1, réponse %2</source>
+        <translation>%1, Antwort %2</translation>
+    </message>
+    <message>
+        <source>%1, réponse</source>
+        <translation>%1, Antwort</translation>
+    </message>
+    <message>
+        <source>aucune</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1, révélée</source>
+        <translation>%1, aufgedeckt</translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1185,17 @@ Physikunterricht</translation>
     <message>
         <source>Traces gardées</source>
         <translation>Behaltene Kurven</translation>
+    </message>
+    <message>
+        <source>Amplitude de l&apos;impulsion (cm)</source>
+        <translation>Impulsamplitude (cm)</translation>
+    </message>
+</context>
+<context>
+    <name>view::IndicateurRalenti</name>
+    <message>
+        <source>Tirage %1</source>
+        <translation>Ziehung %1</translation>
     </message>
 </context>
 <context>

@@ -282,6 +282,10 @@
         <source>Effacer les traces gardées</source>
         <translation>Clear the kept traces</translation>
     </message>
+    <message>
+        <source>Répondre…</source>
+        <translation>Answer…</translation>
+    </message>
 </context>
 <context>
     <name>Dialogues</name>
@@ -502,10 +506,6 @@ physics classroom</translation>
         <translation>value out of range for &quot;%1&quot; (allowed: %2)</translation>
     </message>
     <message>
-        <source>il manque la ligne « %1 »</source>
-        <translation>the line &quot;%1&quot; is missing</translation>
-    </message>
-    <message>
         <source>la page manque de mémoire</source>
         <translation>the page is out of memory</translation>
     </message>
@@ -516,6 +516,10 @@ physics classroom</translation>
     <message>
         <source>seul un fichier du site de la page peut être lu</source>
         <translation>only a file on the page&apos;s own site can be read</translation>
+    </message>
+    <message>
+        <source>plage à l&apos;envers pour « %1 » : la plus petite valeur d&apos;abord (permis : %2)</source>
+        <translation>range backwards for &quot;%1&quot;: the smaller value first (allowed: %2)</translation>
     </message>
 </context>
 <context>
@@ -593,6 +597,18 @@ physics classroom</translation>
     <message>
         <source>Arguments :</source>
         <translation>Arguments:</translation>
+    </message>
+    <message>
+        <source>Le tirage des valeurs que la leçon tire (de 1 à 9999), pour revoir l&apos;onde d&apos;un élève.</source>
+        <translation>The draw of the values the lesson draws (1 to 9999), to see a student&apos;s wave again.</translation>
+    </message>
+    <message>
+        <source>numero</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>tirage invalide : %1 (de 1 à 9999)</source>
+        <translation>invalid draw: %1 (1 to 9999)</translation>
     </message>
 </context>
 <context>
@@ -793,6 +809,10 @@ physics classroom</translation>
         <source>Maj</source>
         <translation>Shift</translation>
     </message>
+    <message>
+        <source>répondre aux valeurs qu&apos;une leçon cache (dans les menus quand elle en cache)</source>
+        <translation>answer the values a lesson hides (in the menus when it hides some)</translation>
+    </message>
 </context>
 <context>
     <name>fenetre::FenetreCorde</name>
@@ -820,6 +840,10 @@ physics classroom</translation>
         <source>Leçon</source>
         <translation>Lesson</translation>
     </message>
+    <message>
+        <source>valeur cachée</source>
+        <translation>hidden value</translation>
+    </message>
 </context>
 <context>
     <name>fenetre::LigneReference</name>
@@ -830,6 +854,81 @@ physics classroom</translation>
     <message>
         <source>y = %1 cm</source>
         <translation>y = %1 cm</translation>
+    </message>
+</context>
+<context>
+    <name>fenetre::Reponses</name>
+    <message>
+        <source>Répondre — vibraLIGNE</source>
+        <translation>Answer — vibraLIGNE</translation>
+    </message>
+    <message>
+        <source>Tirage %1</source>
+        <translation>Draw %1</translation>
+    </message>
+    <message>
+        <source>Mesurez, puis répondez : une réponse à %1 % près est juste.</source>
+        <translation>Measure, then answer: an answer within %1 % is right.</translation>
+    </message>
+    <message>
+        <source>Vérifier</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Révéler</source>
+        <translation>Reveal</translation>
+    </message>
+    <message>
+        <source>Juste</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Faux</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>trop grand de %1 %</source>
+        <translation>too large by %1 %</translation>
+    </message>
+    <message>
+        <source>trop petit de %1 %</source>
+        <translation>too small by %1 %</translation>
+    </message>
+    <message>
+        <source>pas un nombre : %1</source>
+        <translation>not a number: %1</translation>
+    </message>
+    <message>
+        <source>%1 (essai %2)</source>
+        <translation>%1 (try %2)</translation>
+    </message>
+    <message>
+        <source>valeur : %1</source>
+        <translation>value: %1</translation>
+    </message>
+    <message>
+        <source>Tirage</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Tolérance (%)</source>
+        <translation>Tolerance (%)</translation>
+    </message>
+    <message>
+        <source>%1, réponse %2</source>
+        <translation>%1, answer %2</translation>
+    </message>
+    <message>
+        <source>%1, réponse</source>
+        <translation>%1, answer</translation>
+    </message>
+    <message>
+        <source>aucune</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1, révélée</source>
+        <translation>%1, revealed</translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1185,17 @@ physics classroom</translation>
     <message>
         <source>Traces gardées</source>
         <translation>Kept traces</translation>
+    </message>
+    <message>
+        <source>Amplitude de l&apos;impulsion (cm)</source>
+        <translation>Pulse amplitude (cm)</translation>
+    </message>
+</context>
+<context>
+    <name>view::IndicateurRalenti</name>
+    <message>
+        <source>Tirage %1</source>
+        <translation>Draw %1</translation>
     </message>
 </context>
 <context>

@@ -282,6 +282,10 @@
         <source>Effacer les traces gardées</source>
         <translation>Borrar las trazas conservadas</translation>
     </message>
+    <message>
+        <source>Répondre…</source>
+        <translation>Responder…</translation>
+    </message>
 </context>
 <context>
     <name>Dialogues</name>
@@ -502,10 +506,6 @@ de física</translation>
         <translation>valor fuera de límites para «%1» (permitido: %2)</translation>
     </message>
     <message>
-        <source>il manque la ligne « %1 »</source>
-        <translation>falta la línea «%1»</translation>
-    </message>
-    <message>
         <source>la page manque de mémoire</source>
         <translation>la página no tiene memoria suficiente</translation>
     </message>
@@ -516,6 +516,10 @@ de física</translation>
     <message>
         <source>seul un fichier du site de la page peut être lu</source>
         <translation>solo se puede leer un archivo del sitio de la página</translation>
+    </message>
+    <message>
+        <source>plage à l&apos;envers pour « %1 » : la plus petite valeur d&apos;abord (permis : %2)</source>
+        <translation>intervalo al revés para «%1»: primero el valor más pequeño (permitido: %2)</translation>
     </message>
 </context>
 <context>
@@ -593,6 +597,18 @@ de física</translation>
     <message>
         <source>Arguments :</source>
         <translation>Argumentos:</translation>
+    </message>
+    <message>
+        <source>Le tirage des valeurs que la leçon tire (de 1 à 9999), pour revoir l&apos;onde d&apos;un élève.</source>
+        <translation>El sorteo de los valores que sortea la lección (de 1 a 9999), para volver a ver la onda de un alumno.</translation>
+    </message>
+    <message>
+        <source>numero</source>
+        <translation>numero</translation>
+    </message>
+    <message>
+        <source>tirage invalide : %1 (de 1 à 9999)</source>
+        <translation>sorteo no válido: %1 (de 1 a 9999)</translation>
     </message>
 </context>
 <context>
@@ -793,6 +809,10 @@ de física</translation>
         <source>Maj</source>
         <translation>Mayús</translation>
     </message>
+    <message>
+        <source>répondre aux valeurs qu&apos;une leçon cache (dans les menus quand elle en cache)</source>
+        <translation>responder a los valores que oculta una lección (en los menús cuando oculta alguno)</translation>
+    </message>
 </context>
 <context>
     <name>fenetre::FenetreCorde</name>
@@ -820,6 +840,10 @@ de física</translation>
         <source>Leçon</source>
         <translation>Lección</translation>
     </message>
+    <message>
+        <source>valeur cachée</source>
+        <translation>valor oculto</translation>
+    </message>
 </context>
 <context>
     <name>fenetre::LigneReference</name>
@@ -830,6 +854,81 @@ de física</translation>
     <message>
         <source>y = %1 cm</source>
         <translation>y = %1 cm</translation>
+    </message>
+</context>
+<context>
+    <name>fenetre::Reponses</name>
+    <message>
+        <source>Répondre — vibraLIGNE</source>
+        <translation>Responder — vibraLIGNE</translation>
+    </message>
+    <message>
+        <source>Tirage %1</source>
+        <translation>Sorteo %1</translation>
+    </message>
+    <message>
+        <source>Mesurez, puis répondez : une réponse à %1 % près est juste.</source>
+        <translation>Mida y luego responda: una respuesta con un margen del %1 % es correcta.</translation>
+    </message>
+    <message>
+        <source>Vérifier</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Révéler</source>
+        <translation>Revelar</translation>
+    </message>
+    <message>
+        <source>Juste</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Faux</source>
+        <translation>Incorrecto</translation>
+    </message>
+    <message>
+        <source>trop grand de %1 %</source>
+        <translation>demasiado grande en un %1 %</translation>
+    </message>
+    <message>
+        <source>trop petit de %1 %</source>
+        <translation>demasiado pequeño en un %1 %</translation>
+    </message>
+    <message>
+        <source>pas un nombre : %1</source>
+        <translation>no es un número: %1</translation>
+    </message>
+    <message>
+        <source>%1 (essai %2)</source>
+        <translation>%1 (intento %2)</translation>
+    </message>
+    <message>
+        <source>valeur : %1</source>
+        <translation>valor: %1</translation>
+    </message>
+    <message>
+        <source>Tirage</source>
+        <translation>Sorteo</translation>
+    </message>
+    <message>
+        <source>Tolérance (%)</source>
+        <translation>Tolerancia (%)</translation>
+    </message>
+    <message>
+        <source>%1, réponse %2</source>
+        <translation>%1, respuesta %2</translation>
+    </message>
+    <message>
+        <source>%1, réponse</source>
+        <translation>%1, respuesta</translation>
+    </message>
+    <message>
+        <source>aucune</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>%1, révélée</source>
+        <translation>%1, revelado</translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1185,17 @@ de física</translation>
     <message>
         <source>Traces gardées</source>
         <translation>Trazas conservadas</translation>
+    </message>
+    <message>
+        <source>Amplitude de l&apos;impulsion (cm)</source>
+        <translation>Amplitud del pulso (cm)</translation>
+    </message>
+</context>
+<context>
+    <name>view::IndicateurRalenti</name>
+    <message>
+        <source>Tirage %1</source>
+        <translation>Sorteo %1</translation>
     </message>
 </context>
 <context>

@@ -282,6 +282,10 @@
         <source>Effacer les traces gardées</source>
         <translation>Cancella le tracce conservate</translation>
     </message>
+    <message>
+        <source>Répondre…</source>
+        <translation>Rispondi…</translation>
+    </message>
 </context>
 <context>
     <name>Dialogues</name>
@@ -502,10 +506,6 @@ di fisica</translation>
         <translation>valore fuori limiti per «%1» (ammesso: %2)</translation>
     </message>
     <message>
-        <source>il manque la ligne « %1 »</source>
-        <translation>manca la riga «%1»</translation>
-    </message>
-    <message>
         <source>la page manque de mémoire</source>
         <translation>la pagina non ha memoria sufficiente</translation>
     </message>
@@ -516,6 +516,10 @@ di fisica</translation>
     <message>
         <source>seul un fichier du site de la page peut être lu</source>
         <translation>si può leggere solo un file del sito della pagina</translation>
+    </message>
+    <message>
+        <source>plage à l&apos;envers pour « %1 » : la plus petite valeur d&apos;abord (permis : %2)</source>
+        <translation>intervallo al contrario per «%1»: prima il valore più piccolo (ammesso: %2)</translation>
     </message>
 </context>
 <context>
@@ -593,6 +597,18 @@ di fisica</translation>
     <message>
         <source>Arguments :</source>
         <translation>Argomenti:</translation>
+    </message>
+    <message>
+        <source>Le tirage des valeurs que la leçon tire (de 1 à 9999), pour revoir l&apos;onde d&apos;un élève.</source>
+        <translation>L&apos;estrazione dei valori che la lezione estrae (da 1 a 9999), per rivedere l&apos;onda di uno studente.</translation>
+    </message>
+    <message>
+        <source>numero</source>
+        <translation>numero</translation>
+    </message>
+    <message>
+        <source>tirage invalide : %1 (de 1 à 9999)</source>
+        <translation>estrazione non valida: %1 (da 1 a 9999)</translation>
     </message>
 </context>
 <context>
@@ -793,6 +809,10 @@ di fisica</translation>
         <source>Maj</source>
         <translation>Maiusc</translation>
     </message>
+    <message>
+        <source>répondre aux valeurs qu&apos;une leçon cache (dans les menus quand elle en cache)</source>
+        <translation>rispondere ai valori che una lezione nasconde (nei menu quando ne nasconde)</translation>
+    </message>
 </context>
 <context>
     <name>fenetre::FenetreCorde</name>
@@ -820,6 +840,10 @@ di fisica</translation>
         <source>Leçon</source>
         <translation>Lezione</translation>
     </message>
+    <message>
+        <source>valeur cachée</source>
+        <translation>valore nascosto</translation>
+    </message>
 </context>
 <context>
     <name>fenetre::LigneReference</name>
@@ -830,6 +854,81 @@ di fisica</translation>
     <message>
         <source>y = %1 cm</source>
         <translation>y = %1 cm</translation>
+    </message>
+</context>
+<context>
+    <name>fenetre::Reponses</name>
+    <message>
+        <source>Répondre — vibraLIGNE</source>
+        <translation>Rispondi — vibraLIGNE</translation>
+    </message>
+    <message>
+        <source>Tirage %1</source>
+        <translation>Estrazione %1</translation>
+    </message>
+    <message>
+        <source>Mesurez, puis répondez : une réponse à %1 % près est juste.</source>
+        <translation>Misurate, poi rispondete: una risposta entro il %1 % è giusta.</translation>
+    </message>
+    <message>
+        <source>Vérifier</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Révéler</source>
+        <translation>Rivela</translation>
+    </message>
+    <message>
+        <source>Juste</source>
+        <translation>Giusto</translation>
+    </message>
+    <message>
+        <source>Faux</source>
+        <translation>Sbagliato</translation>
+    </message>
+    <message>
+        <source>trop grand de %1 %</source>
+        <translation>troppo grande del %1 %</translation>
+    </message>
+    <message>
+        <source>trop petit de %1 %</source>
+        <translation>troppo piccolo del %1 %</translation>
+    </message>
+    <message>
+        <source>pas un nombre : %1</source>
+        <translation>non è un numero: %1</translation>
+    </message>
+    <message>
+        <source>%1 (essai %2)</source>
+        <translation>%1 (tentativo %2)</translation>
+    </message>
+    <message>
+        <source>valeur : %1</source>
+        <translation>valore: %1</translation>
+    </message>
+    <message>
+        <source>Tirage</source>
+        <translation>Estrazione</translation>
+    </message>
+    <message>
+        <source>Tolérance (%)</source>
+        <translation>Tolleranza (%)</translation>
+    </message>
+    <message>
+        <source>%1, réponse %2</source>
+        <translation>%1, risposta %2</translation>
+    </message>
+    <message>
+        <source>%1, réponse</source>
+        <translation>%1, risposta</translation>
+    </message>
+    <message>
+        <source>aucune</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>%1, révélée</source>
+        <translation>%1, rivelato</translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1185,17 @@ di fisica</translation>
     <message>
         <source>Traces gardées</source>
         <translation>Tracce conservate</translation>
+    </message>
+    <message>
+        <source>Amplitude de l&apos;impulsion (cm)</source>
+        <translation>Ampiezza dell&apos;impulso (cm)</translation>
+    </message>
+</context>
+<context>
+    <name>view::IndicateurRalenti</name>
+    <message>
+        <source>Tirage %1</source>
+        <translation>Estrazione %1</translation>
     </message>
 </context>
 <context>

@@ -36,8 +36,11 @@ QString Probleme(const sim::ErreurLecon& e) {
     case sim::ProblemeLecon::HorsBornes:
         return t(QT_TRANSLATE_NOOP("Lecon", "valeur hors limites pour « %1 » (permis : %2)"))
             .arg(cle, bornes);
-    case sim::ProblemeLecon::LigneManquante:
-        return t(QT_TRANSLATE_NOOP("Lecon", "il manque la ligne « %1 »")).arg(cle);
+    case sim::ProblemeLecon::PlageInversee:
+        return t(QT_TRANSLATE_NOOP("Lecon",
+                                   "plage à l'envers pour « %1 » : la plus petite valeur d'abord "
+                                   "(permis : %2)"))
+            .arg(cle, bornes);
     }
     return {};
 }

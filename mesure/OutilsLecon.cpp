@@ -6,6 +6,7 @@
 #include "mesure/Fichiers.h"
 #include "mesure/PressePapiers.h"
 #include "sim/Excitation.h"
+#include "sim/Horloge.h"
 #include "sim/ModeleOnde.h"
 #include "sim/Releve.h"
 
@@ -114,19 +115,44 @@ OutilsLecon::OutilsLecon(QWidget* fenetre, kit::SurfaceDessin& animation,
     }
 }
 
+QString NomReglage(sim::Reglage r) {
+    switch (r) {
+    case sim::Reglage::Frequence:
+        return OutilsLecon::tr("Fréquence (Hz)");
+    case sim::Reglage::Amplitude:
+        return OutilsLecon::tr("Amplitude (cm)");
+    case sim::Reglage::AmplitudeImpulsion:
+        return OutilsLecon::tr("Amplitude de l'impulsion (cm)");
+    case sim::Reglage::Montee:
+        return OutilsLecon::tr("Déformation (%)");
+    case sim::Reglage::Celerite:
+        return OutilsLecon::tr("Célérité (cm/s)");
+    case sim::Reglage::Amortissement:
+        break;
+    }
+    return OutilsLecon::tr("Amortissement (pour 10 cm)");
+}
+
 namespace {
+
+// A setting as the workbook shows it: "?" when the lesson hides it.
+QVariant Valeur(const sim::EtatSimulation& etat, sim::Reglage r, double valeur) {
+    return sim::EstCache(etat, r) ? QVariant(QStringLiteral("?")) : QVariant(valeur);
+}
 
 // What a run of the traces was made with.
 Reglages ReglagesDesTraces(const sim::EtatSimulation& etat,
                            const std::array<std::optional<double>, 3>& capteursCm) {
+    using R = sim::Reglage;
     const QString extremites[] = {OutilsLecon::tr("sans fin"), OutilsLecon::tr("fixe"),
                                   OutilsLecon::tr("libre")};
     Reglages reglages = {
-        {OutilsLecon::tr("Fréquence (Hz)"), etat.Frequence},
-        {OutilsLecon::tr("Amplitude (cm)"), double{etat.AmplitudeCm}},
-        {OutilsLecon::tr("Déformation (%)"), std::round(double{etat.CoefDeformation} * 100)},
-        {OutilsLecon::tr("Célérité (cm/s)"), etat.Celerite},
-        {OutilsLecon::tr("Amortissement (pour 10 cm)"), double{etat.CoefAmortissement}},
+        {NomReglage(R::Frequence), Valeur(etat, R::Frequence, etat.Frequence)},
+        {NomReglage(R::Amplitude), Valeur(etat, R::Amplitude, etat.AmplitudeCm)},
+        {NomReglage(R::Montee),
+         Valeur(etat, R::Montee, std::round(double{etat.CoefDeformation} * 100))},
+        {NomReglage(R::Celerite), Valeur(etat, R::Celerite, etat.Celerite)},
+        {NomReglage(R::Amortissement), Valeur(etat, R::Amortissement, etat.CoefAmortissement)},
         {OutilsLecon::tr("Extrémité de la corde"),
          extremites[std::clamp<int>(etat.Extremite, 0, 2)]},
         {OutilsLecon::tr("Base de temps (s/div)"), etat.DureeBalayage / 10},
@@ -189,6 +215,9 @@ Demande OutilsLecon::Mesures() const {
     }
     tableau.feuilleReglages = tr("Réglages");
     tableau.reglages = ReglagesDesTraces(etat_, traces_.PositionsCapteurs());
+    if (reponses)
+        for (auto& ligne : reponses())
+            tableau.reglages.push_back(std::move(ligne));
     demande.formats = {FormatXlsx(std::move(tableau)),
                        FormatCsv(sim::CsvMesures(releve, FormatDeLaLangue(), csvGardees))};
     return demande;
@@ -209,7 +238,7 @@ Demande OutilsLecon::Profil() const {
                                          static_cast<size_t>(DernierPointDessine(etat_)) + 1);
     Tableau tableau;
     tableau.feuille = tr("Profil");
-    tableau.titre = tr("Profil de la corde à t = %1 s").arg(Nombre(etat_.TempsMs / 1000.0, 3));
+    tableau.titre = tr("Profil de la corde à t = %1 s").arg(Nombre(sim::TempsLu(etat_), 3));
     Colonne x{tr("x (cm)"), {}, 4, {}};
     Colonne y{tr("y (cm)"), {}, 4, kit::TraceCapteur1};
     for (size_t i = 0; i < points.size(); ++i) {
@@ -232,9 +261,11 @@ Demande OutilsLecon::Profil() const {
     tableau.x = {tr("x (cm)"), 0, std::ceil(static_cast<double>(lignes - 1) / sim::PointsParCm), 1};
     tableau.y = AxeOrdonnees();
     tableau.feuilleReglages = tr("Réglages");
-    tableau.reglages = {{tr("Temps (s)"), etat_.TempsMs / 1000.0},
-                        {tr("Célérité (cm/s)"), etat_.Celerite},
-                        {tr("Fréquence (Hz)"), etat_.Frequence}};
+    tableau.reglages = {
+        {tr("Temps (s)"), sim::TempsLu(etat_)},
+        {NomReglage(sim::Reglage::Celerite), Valeur(etat_, sim::Reglage::Celerite, etat_.Celerite)},
+        {NomReglage(sim::Reglage::Frequence),
+         Valeur(etat_, sim::Reglage::Frequence, etat_.Frequence)}};
     demande.formats = {FormatXlsx(std::move(tableau)),
                        FormatCsv(sim::CsvProfil(points, FormatDeLaLangue(), figes))};
     return demande;
@@ -330,15 +361,19 @@ QLabel* OutilsLecon::NouvelleConfirmation(QWidget* fenetre) {
 }
 
 void OutilsLecon::Confirme(const QString& chemin) {
+    Annonce(tr("Enregistré : %1").arg(QFileInfo(chemin).fileName()),
+            QDir::toNativeSeparators(chemin));
+}
+
+void OutilsLecon::Annonce(const QString& texte, const QString& detail) {
     // A screen reader speaks a notification as it comes to show, by the name it keeps of the
     // object: each word is a new one, so that a save soon after another is heard, and heard
     // with its own name.
     delete std::exchange(confirmation_, NouvelleConfirmation(fenetre_));
-    const QString texte = tr("Enregistré : %1").arg(QFileInfo(chemin).fileName());
     confirmation_->setFont(animation_.font());
     confirmation_->setText(texte);
     confirmation_->setAccessibleName(texte);
-    confirmation_->setToolTip(QDir::toNativeSeparators(chemin));
+    confirmation_->setToolTip(detail);
     confirmation_->adjustSize();
     const int marge = static_cast<int>(std::lround(8 * animation_.echelle().zoom));
     confirmation_->move(animation_.mapTo(

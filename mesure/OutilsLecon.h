@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kit/SurfaceDessin.h"
+#include "mesure/Classeur.h"
 #include "mesure/Dialogues.h"
 #include "mesure/Mesureur.h"
 #include "scope/Traces.h"
@@ -31,6 +32,9 @@ struct Format {
     QString extension; // "xlsx"
     std::function<QByteArray(QString& raison)> contenu;
 };
+
+// A setting's name with its unit, as the workbook heads it: "Célérité (cm/s)".
+QString NomReglage(sim::Reglage r);
 
 // What a key or a menu entry asked for, taken at that moment: the animation goes on
 // behind the dialog, and the file must hold what was on screen when it was asked for.
@@ -66,6 +70,8 @@ public:
     void Propose(const Demande& demande);
     // The word that a file was written, for a few seconds, whoever wrote it.
     void Confirme(const QString& chemin);
+    // A word shown so, and said by a screen reader: `detail` in its tooltip.
+    void Annonce(const QString& texte, const QString& detail = {});
     // The window's pixels without the pointer's readout nor the word after a save.
     QImage PhotoFenetre() const;
 
@@ -84,6 +90,8 @@ public:
                        const QString& filtre, SuiteEnregistrement suite)>
         demandeChemin;
     std::function<void(const QString& message)> signaleErreur;
+    // What the measurements' workbook adds to its settings: the answers to a lesson's task.
+    std::function<Reglages()> reponses;
 
 private:
     static QLabel* NouvelleConfirmation(QWidget* fenetre);

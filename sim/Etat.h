@@ -4,6 +4,8 @@
 // The simulation state shared by every routine of the main window. Names and types follow
 // the program's own vocabulary; lengths are in cm, times in s unless the name ends in Ms.
 
+#include "sim/Reglages.h"
+
 #include <array>
 #include <cstdint>
 
@@ -45,11 +47,19 @@ struct EtatSimulation {
     float CoefAmortissement = 0;                   // per 10 cm
     float AmplitudeCm = 0;                         // cm
     float AmplitudeSolitonCm = 0;                  // cm
-    double DebutSoliton = 0;                 // s of simulation time at which the pulse peak leaves
-    int16_t FormeSoliton = 0;                // a sim::FormeImpulsion
-    int16_t Extremite = 0;                   // a sim::TypeExtremite
-    double DebutReflexions = 0;              // s of simulation time from which the end reflects
+    double DebutSoliton = 0;    // s of simulation time at which the pulse peak leaves
+    int16_t FormeSoliton = 0;   // a sim::FormeImpulsion
+    int16_t Extremite = 0;      // a sim::TypeExtremite
+    double DebutReflexions = 0; // s of simulation time from which the end reflects
+    double DebutSimulation = 0; // s of simulation time the times people read count from
+    uint8_t Caches = 0;         // a bit per sim::Reglage a lesson hides
     const HistoriqueVibreur* Main = nullptr; // the block's motion while moved by hand
 };
+
+// Whether a lesson hides setting r: its value is for the students to measure, and nothing
+// the program shows, says or writes tells it.
+inline bool EstCache(const EtatSimulation& etat, Reglage r) {
+    return (etat.Caches >> static_cast<int>(r)) & 1;
+}
 
 } // namespace sim

@@ -24,6 +24,7 @@ double RameneSousLeSeuil(EtatSimulation& etat, double tempsMs) {
     etat.Temps -= secondes;
     etat.DebutSoliton -= secondes;
     etat.DebutReflexions -= secondes;
+    etat.DebutSimulation -= secondes;
     return tempsMs - spans * PeriodeRecalageMs;
 }
 

@@ -52,6 +52,12 @@ void RepartDe(EtatSimulation& etat, double horloge);
 void AvanceUnPas(EtatSimulation& etat);
 inline constexpr int32_t PasMs = 50;
 
+// The time a person reads (a frozen shape's, a profile's), in s: since the main window opened,
+// was reset or took a lesson, where the clock itself counts from midnight.
+inline double TempsLu(const EtatSimulation& etat) {
+    return etat.TempsMs / 1000.0 - etat.DebutSimulation;
+}
+
 // Simulation time at which a pulse launched now leaves the vibrator.
 double DebutImpulsion(const EtatSimulation& etat, double horloge, bool enMarche);
 inline constexpr double DelaiImpulsion = 0.25;

@@ -138,6 +138,43 @@ std::string ListeDesBases() {
     return liste + " s/div";
 }
 
+// A hidden setting, set rather than drawn, is saved as a word of four capitals that gives
+// its bar's position back and shows none of its digits: a student opening the file in a
+// text editor reads nothing of it.
+constexpr std::string_view MotScelle = "cache ";
+constexpr long MultiplicateurSceau = 613;
+
+long SelDe(const DefinitionReglage& d) {
+    long sel = 0;
+    for (char c : d.cle)
+        sel = (sel * 31 + static_cast<unsigned char>(c)) % MultiplicateurSceau;
+    return sel;
+}
+
+std::string Scelle(const DefinitionReglage& d, int position) {
+    long n = (position + 7) * MultiplicateurSceau + SelDe(d);
+    std::string mot(4, 'A');
+    for (auto i = mot.rbegin(); i != mot.rend(); ++i, n /= 26)
+        *i = static_cast<char>('A' + n % 26);
+    return std::string(MotScelle) + mot;
+}
+
+std::optional<int> Descelle(const DefinitionReglage& d, std::string_view valeur) {
+    if (valeur.substr(0, MotScelle.size()) != MotScelle || valeur.size() != MotScelle.size() + 4)
+        return std::nullopt;
+    long n = 0;
+    for (char c : valeur.substr(MotScelle.size())) {
+        if (c < 'A' || c > 'Z')
+            return std::nullopt;
+        n = n * 26 + (c - 'A');
+    }
+    n -= SelDe(d);
+    const long position = n / MultiplicateurSceau - 7;
+    if (n % MultiplicateurSceau != 0 || position < d.minimum || position > d.maximum)
+        return std::nullopt;
+    return static_cast<int>(position);
+}
+
 struct Lecteur {
     Lecon lecon;
     std::optional<ErreurLecon> erreur;
@@ -159,9 +196,38 @@ struct Lecteur {
     }
 
     void LitReglage(const DefinitionReglage& d, std::string_view valeur) {
+        const std::string cle(d.cle);
+        const size_t points = valeur.find("..");
         double x = 0;
-        Mesure(std::string(d.cle), valeur, EchelleDe(d), x);
-        lecon.Regle(d.reglage, d.Valeur(d.Position(x)));
+        Mesure(cle, SansBlancs(valeur.substr(0, points)), EchelleDe(d), x);
+        x = d.Valeur(d.Position(x));
+        lecon.Regle(d.reglage, x);
+        if (points == std::string_view::npos)
+            return;
+        // "4 .. 12 cm/s": drawn at the opening; until then the value is the range's first.
+        double max = 0;
+        Mesure(cle, SansBlancs(valeur.substr(points + 2)), EchelleDe(d), max);
+        max = d.Valeur(d.Position(max));
+        if (max < x)
+            return Refuse(ProblemeLecon::PlageInversee, cle, Bornes(EchelleDe(d)));
+        lecon.plages[d.reglage] = {x, max};
+    }
+
+    // "cacher = celerite, frequence": any of the bars' settings.
+    void Cache(const std::string& cle, std::string_view valeur) {
+        while (!valeur.empty() && !erreur) {
+            const size_t virgule = std::min(valeur.find(','), valeur.size());
+            const std::string_view nom = SansBlancs(valeur.substr(0, virgule));
+            valeur.remove_prefix(std::min(virgule + 1, valeur.size()));
+            if (const DefinitionReglage* d = DefinitionDeCle(nom)) {
+                lecon.caches.insert(d->reglage);
+                continue;
+            }
+            std::string liste;
+            for (const DefinitionReglage& r : Reglages)
+                liste += (liste.empty() ? "" : ", ") + std::string(r.cle);
+            Refuse(ProblemeLecon::ValeurIllisible, cle, liste);
+        }
     }
 
     template <size_t N>
@@ -201,7 +267,18 @@ struct Lecteur {
             Choix(cle, v, MotsImpulsion, choix);
             lecon.impulsion = choix + 1;
         } else if (const DefinitionReglage* d = DefinitionDeCle(cle)) {
-            LitReglage(*d, v);
+            if (const auto scelle = Descelle(*d, v))
+                lecon.Regle(d->reglage, d->Valeur(*scelle));
+            else
+                LitReglage(*d, v);
+        } else if (cle == "cacher") {
+            Cache(cle, v);
+        } else if (cle == "tirage") {
+            double n = 0;
+            Mesure(cle, v, {1, TirageMax, 1, ""}, n);
+            lecon.tirage = static_cast<int>(n);
+        } else if (cle == "tolerance") {
+            Mesure(cle, v, {0, 50, 10, "%"}, lecon.tolerancePourcent);
         } else if (cle == "extremite") {
             Choix(cle, v, MotsExtremite, lecon.extremite);
         } else if (cle == "capteur1") {
@@ -231,11 +308,6 @@ struct Lecteur {
         }
     }
 };
-
-constexpr std::array<std::string_view, 13> Requises{
-    "excitation", "impulsion",    "frequence",     "amplitude", "amplitude-impulsion",
-    "montee",     "celerite",     "amortissement", "extremite", "capteur1",
-    "capteur2",   "oscilloscope", "base-de-temps"};
 
 } // namespace
 
@@ -292,9 +364,6 @@ std::variant<Lecon, ErreurLecon> LitLecon(std::string_view texte) {
     }
     if (lecteur.erreur)
         return *lecteur.erreur;
-    for (std::string_view cle : Requises)
-        if (!lecteur.vues.count(std::string(cle)))
-            return ErreurLecon{ProblemeLecon::LigneManquante, 0, std::string(cle), {}};
     return lecteur.lecon;
 }
 
@@ -316,9 +385,18 @@ std::string EcritLecon(const Lecon& l) {
     texte += une("excitation", l.periodique ? "periodique" : "solitaire");
     texte +=
         une("impulsion", MotsImpulsion[static_cast<size_t>(std::clamp(l.impulsion, 1, 3) - 1)]);
-    for (const DefinitionReglage& d : Reglages)
-        texte += une(d.cle, Texte(l.Valeur(d.reglage)) +
-                                (d.unite.empty() ? "" : " " + std::string(d.unite)));
+    const auto unite = [](const DefinitionReglage& d) {
+        return d.unite.empty() ? std::string() : " " + std::string(d.unite);
+    };
+    for (const DefinitionReglage& d : Reglages) {
+        if (const auto plage = l.plages.find(d.reglage); plage != l.plages.end())
+            texte +=
+                une(d.cle, Texte(plage->second.min) + " .. " + Texte(plage->second.max) + unite(d));
+        else if (l.caches.count(d.reglage))
+            texte += une(d.cle, Scelle(d, d.Position(l.Valeur(d.reglage))));
+        else
+            texte += une(d.cle, Texte(l.Valeur(d.reglage)) + unite(d));
+    }
     texte += une("extremite", MotsExtremite[static_cast<size_t>(std::clamp(l.extremite, 0, 2))]);
     texte += une("capteur1", capteur(l.capteur1Cm));
     texte += une("capteur2", capteur(l.capteur2Cm));
@@ -329,7 +407,51 @@ std::string EcritLecon(const Lecon& l) {
     if (l.ligneDeReferenceCm)
         texte +=
             une("ligne-de-reference", Texte(std::round(*l.ligneDeReferenceCm * 100) / 100) + " cm");
+    std::string caches;
+    for (const DefinitionReglage& d : Reglages)
+        if (l.caches.count(d.reglage))
+            caches += (caches.empty() ? "" : ", ") + std::string(d.cle);
+    if (!caches.empty())
+        texte += une("cacher", caches);
+    if (!caches.empty() || l.tolerancePourcent != ToleranceParDefaut)
+        texte += une("tolerance", Texte(l.tolerancePourcent) + " %");
+    if (!l.plages.empty() && l.tirage)
+        texte += une("tirage", std::to_string(*l.tirage));
     return texte;
+}
+
+namespace {
+
+// splitmix64: the same numbers from the same seed with every compiler and library, where the
+// standard distributions may differ between them.
+uint64_t Melange(uint64_t x) {
+    x += 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
+} // namespace
+
+void Tire(Lecon& lecon, int tirage) {
+    lecon.tirage = tirage;
+    for (const auto& [r, plage] : lecon.plages) {
+        const DefinitionReglage& d = Definition(r);
+        // Positions, not references: minmax of temporaries would hand back dangling ones.
+        const int a = d.Position(plage.min), b = d.Position(plage.max);
+        const int bas = std::min(a, b), haut = std::max(a, b);
+        const uint64_t graine =
+            (static_cast<uint64_t>(tirage) << 8) | static_cast<uint64_t>(static_cast<int>(r));
+        const auto pas = static_cast<int>(Melange(graine) % static_cast<uint64_t>(haut - bas + 1));
+        lecon.Regle(r, d.Valeur(bas + pas));
+    }
+}
+
+Verdict Note(Reglage r, double vraie, double reponse, double tolerancePourcent) {
+    if (vraie == 0)
+        return {std::abs(reponse) <= 0.5 / Definition(r).parUnite, std::nullopt};
+    const double ecart = (reponse - vraie) / std::abs(vraie) * 100;
+    return {std::abs(ecart) <= tolerancePourcent + 1e-9, ecart};
 }
 
 } // namespace sim

@@ -3,12 +3,20 @@
 
 // A lesson: every setting of the main window in physical units, as a UTF-8 text file a
 // teacher can read and edit ("nom = valeur", one a line, after a first line naming the
-// format and its version). Read whole or not at all: every value is checked before anything
-// is applied.
+// format and its version). A line left out keeps the value the program opens with, so a
+// teacher writes only what matters. Read whole or not at all: every value is checked before
+// anything is applied.
+//
+// A lesson may hide settings, for the students to measure, and draw some at each opening
+// between two values, so that each student has their own; the draw's number gives the same
+// values again, for the teacher to look at any student's wave.
 
 #include "sim/Reglages.h"
 
+#include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,6 +26,13 @@ namespace sim {
 inline constexpr std::string_view EnTeteLecon = "vibraLIGNE-lecon";
 inline constexpr int VersionLecon = 1;
 inline constexpr size_t TailleMaxLecon = 64 * 1024;
+inline constexpr int TirageMax = 9999;          // draws are numbered 1 .. TirageMax
+inline constexpr double ToleranceParDefaut = 5; // %
+
+// A drawn setting's bounds, in its unit, on its bar's steps.
+struct Plage {
+    double min, max;
+};
 
 struct Lecon {
     bool periodique = true;
@@ -36,6 +51,10 @@ struct Lecon {
     bool enPause = false;
     std::optional<double> ligneDeReferenceCm; // nothing: not shown
     std::string titre, commentaire;
+    std::set<Reglage> caches;
+    std::map<Reglage, Plage> plages; // drawn at each opening
+    std::optional<int> tirage;       // the draw that gave the drawn settings, once drawn
+    double tolerancePourcent = ToleranceParDefaut; // how close an answer counts
 
     // A bar's setting, in its unit.
     double Valeur(Reglage r) const;
@@ -53,7 +72,7 @@ enum class ProblemeLecon {
     CleRepetee,
     ValeurIllisible,
     HorsBornes,
-    LigneManquante,
+    PlageInversee, // a range whose first value is above its second
 };
 
 struct ErreurLecon {
@@ -64,6 +83,20 @@ struct ErreurLecon {
 };
 
 std::variant<Lecon, ErreurLecon> LitLecon(std::string_view texte);
+// A hidden setting is never written: drawn, its range and the draw's number are; set, a
+// sealed word that gives it back but shows no digit of it.
 std::string EcritLecon(const Lecon& lecon);
+
+// The drawn settings of draw number `tirage`, each on its bar's steps within its range: the
+// same number gives the same values on every system.
+void Tire(Lecon& lecon, int tirage);
+
+// An answer to a hidden setting: right within the tolerance (a % of the true value), else by
+// how much it is off. A true value of zero takes only an answer within half a bar's step.
+struct Verdict {
+    bool juste;
+    std::optional<double> ecartPourcent; // signed: above zero, too large
+};
+Verdict Note(Reglage r, double vraie, double reponse, double tolerancePourcent);
 
 } // namespace sim

@@ -12,12 +12,16 @@ namespace sim {
 Simulation::Simulation(HorlogeMurale horloge) : horloge_(std::move(horloge)) {
     etat_.Main = &main_;
     etat_.BaseDeTemps = BasesDeTempsMs[1];
+    etat_.DebutSimulation = horloge_();
     LitParametres();
 }
 
 void Simulation::Regle(Reglage r, int position) {
     const DefinitionReglage& d = Definition(r);
-    barres_[r] = std::clamp(position, d.minimum, d.maximum);
+    position = std::clamp(position, d.minimum, d.maximum);
+    if (position != barres_[r])
+        plages_.erase(r);
+    barres_[r] = position;
     LitParametres();
 }
 
@@ -126,6 +130,7 @@ void Simulation::RepartDeZero() {
     etat_.TempsBalayage = 0;
     etat_.OrigineTemps = horloge_();
     etat_.DebutReflexions = 0;
+    etat_.DebutSimulation = 0;
     etat_.FormeSoliton = SansImpulsion;
     AplatitCorde(etat_);
 }
@@ -135,6 +140,12 @@ void Simulation::Applique(const Lecon& l) {
     ChoisitMode(l.periodique ? Mode::Periodique : Mode::Solitaire);
     for (const DefinitionReglage& d : Reglages)
         Regle(d.reglage, d.Position(l.Valeur(d.reglage)));
+    plages_ = l.plages;
+    tirage_ = l.tirage;
+    tolerance_ = l.tolerancePourcent;
+    etat_.Caches = 0;
+    for (Reglage r : l.caches)
+        etat_.Caches = static_cast<uint8_t>(etat_.Caches | 1 << static_cast<int>(r));
     ChoisitExtremite(static_cast<TypeExtremite>(l.extremite));
     MontreOscilloscope(l.oscilloscope);
     for (int n : {1, 2}) {
@@ -176,6 +187,13 @@ Lecon Simulation::VersLecon() const {
     l.oscilloscope = oscilloscope_;
     l.baseDeTempsS = etat_.BaseDeTemps / 1000;
     l.enPause = !enMarche_;
+    for (const DefinitionReglage& d : Reglages)
+        if (Cache(d.reglage))
+            l.caches.insert(d.reglage);
+    l.plages = plages_;
+    if (!plages_.empty())
+        l.tirage = tirage_;
+    l.tolerancePourcent = tolerance_;
     return l;
 }
 

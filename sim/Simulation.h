@@ -8,6 +8,8 @@
 #include "sim/Parametres.h"
 
 #include <array>
+#include <map>
+#include <optional>
 
 namespace sim {
 
@@ -82,9 +84,19 @@ public:
     // program opens; the settings stay.
     void RepartDeZero();
     // A lesson's settings, in any order of its fields, from the clock's zero; and the
-    // settings as a lesson (its title, comment and reference line are the window's).
+    // settings as a lesson (its title, comment and reference line are the window's). Its
+    // drawn settings are drawn beforehand; one moved since is no longer the draw's.
     void Applique(const Lecon& lecon);
     Lecon VersLecon() const;
+
+    // The task a lesson sets: settings hidden for the students to measure, and how close
+    // an answer counts.
+    bool Cache(Reglage r) const { return EstCache(etat_, r); }
+    bool ACacher() const { return etat_.Caches != 0; }
+    Verdict NoteReponse(Reglage r, double reponse) const {
+        return Note(r, Valeur(r), reponse, tolerance_);
+    }
+    std::optional<int> Tirage() const { return tirage_; }
 
 private:
     struct Capteur {
@@ -103,6 +115,9 @@ private:
     int ralenti_ = 1;
     bool oscilloscope_ = false;
     std::array<Capteur, 3> capteurs_{}; // indexed by sensor number; 0 unused
+    std::map<Reglage, Plage> plages_;   // the drawn settings still at their draw
+    std::optional<int> tirage_;
+    double tolerance_ = ToleranceParDefaut;
 };
 
 // The sensor reads the string point under the centre of its bar, this far (cm) right of

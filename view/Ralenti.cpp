@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/Ralenti.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QStringList>
 
 #include <cmath>
 
@@ -23,8 +25,19 @@ void IndicateurRalenti::Montre(int diviseur) {
     surface_.SurcoucheModifiee(avant, Zone());
 }
 
+void IndicateurRalenti::MontreTirage(std::optional<int> tirage) {
+    const QRect avant = Zone();
+    tirage_ = tirage;
+    surface_.SurcoucheModifiee(avant, Zone());
+}
+
 QString IndicateurRalenti::Texte() const {
-    return diviseur_ == 1 ? QString() : QStringLiteral("× 1/%1").arg(diviseur_);
+    QStringList mots;
+    if (tirage_)
+        mots << QCoreApplication::translate("view::IndicateurRalenti", "Tirage %1").arg(*tirage_);
+    if (diviseur_ != 1)
+        mots << QStringLiteral("× 1/%1").arg(diviseur_);
+    return mots.join(QStringLiteral(" · "));
 }
 
 QRect IndicateurRalenti::Zone() const {

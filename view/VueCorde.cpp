@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/VueCorde.h"
 
+#include "sim/Horloge.h"
 #include "sim/ModeleOnde.h"
 #include "view/Quadrillage.h"
 
@@ -104,7 +105,7 @@ void VueCorde::AfficheCordeSansCache() {
 
 void VueCorde::Fige() {
     const int segments = CalculeSegments();
-    AspectFige aspect{etat_.TempsMs / 1000.0,
+    AspectFige aspect{sim::TempsLu(etat_),
                       {etat_.Elongation.begin(), etat_.Elongation.begin() + segments + 1},
                       {segments_.begin(), segments_.begin() + segments},
                       kit::AspectsFiges[prochainAspect_]};

@@ -7,6 +7,7 @@
 #include "sim/ModeleOnde.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #ifndef _WIN32
 #include <sys/resource.h>
 #endif
@@ -177,6 +179,7 @@ TEST_F(OutilsTest, FrozenShapesAreReadSavedAndHeard) {
     }
     const auto& aspects = banc.fenetre->Vue().Aspects();
     ASSERT_EQ(aspects.size(), 2u);
+    EXPECT_NEAR(aspects[0].secondes, 2.05, 1e-9) << "since the window opened, not midnight";
     for (const auto& aspect : aspects) {
         const double y = aspect.elongations[36];
         ASSERT_GT(std::abs(y - banc.Etat().Elongation[36]), 0.2) << "apart from the live string";
@@ -208,6 +211,118 @@ TEST_F(OutilsTest, FrozenShapesAreReadSavedAndHeard) {
     QTest::keyClick(banc.fenetre.get(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(aspects.empty());
     EXPECT_EQ(lue->text(QAccessible::Description), description) << "the view's own again";
+}
+
+// Everything a lesson's hidden value could leak through, as a student would look: the
+// window's texts, its tooltips and the accessibility tree (names, descriptions, values).
+QString CeQuiSeLitEtSEntend() {
+    QStringList textes;
+    std::function<void(QAccessibleInterface*, int)> parcourt = [&](QAccessibleInterface* i,
+                                                                   int profondeur) {
+        if (!i || profondeur > 40)
+            return;
+        for (auto t :
+             {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
+            textes << i->text(t);
+        if (QAccessibleValueInterface* v = i->valueInterface())
+            textes << v->currentValue().toString() << v->maximumValue().toString();
+        for (int n = 0; n < i->childCount(); ++n)
+            parcourt(i->child(n), profondeur + 1);
+    };
+    for (QWidget* fenetre : QApplication::topLevelWidgets()) {
+        if (!fenetre->isVisible())
+            continue;
+        parcourt(QAccessible::queryAccessibleInterface(fenetre), 0);
+        for (QWidget* w : fenetre->findChildren<QWidget*>())
+            textes << w->toolTip();
+    }
+    return textes.join('|');
+}
+
+// A lesson draws the wave speed and hides it. Nothing tells it, on screen, to a screen reader
+// or in any file; the string and the sensors go on as with it shown. The student measures
+// the delay between the sensors 4 cm apart, answers 4 cm over it and is marked right; a
+// first answer 20 % off was marked so; the workbook handed in holds both.
+TEST_F(OutilsTest, AHiddenValueIsNowhereAndAMeasuredAnswerIsMarkedRight) {
+    QFile lecon(Chemin("mesure.vibraligne"));
+    ASSERT_TRUE(lecon.open(QIODevice::WriteOnly));
+    lecon.write("vibraLIGNE-lecon 1\ncelerite = 16 .. 20 cm/s\ncacher = celerite\n"
+                "capteur1 = 2 cm\ncapteur2 = 6 cm\noscilloscope = visible\n");
+    lecon.close();
+    // 19.3 cm/s: past the string's end, no abscissa in a file starts with it.
+    banc.fenetre->DemandeTirage(18);
+    ASSERT_TRUE(banc.fenetre->OuvreLecon(Chemin("mesure.vibraligne")).isEmpty());
+    ASSERT_DOUBLE_EQ(banc.Etat().Celerite, 19.3);
+    EXPECT_EQ(banc("ValeurCelerite")->property("text").toString(), " ?");
+    EXPECT_EQ(banc.fenetre->Ralenti().Texte(), "Tirage 18");
+    auto* barre = banc.operator()<QScrollBar>("CeleriteOnde");
+    EXPECT_TRUE(barre->minimum() == barre->maximum() && !barre->isEnabled());
+    for (int tick = 0; tick < 300; ++tick)
+        banc.Tick();
+    QTest::keyClick(banc.fenetre.get(), Qt::Key_E, Qt::ControlModifier);
+    auto& reponses = banc.fenetre->LesReponses();
+    ASSERT_TRUE(reponses.isVisible());
+    const QString partout = CeQuiSeLitEtSEntend();
+    const QStringList valeur{"19,3", "19.3", "193"};
+    for (const QString& v : valeur)
+        EXPECT_FALSE(partout.contains(v)) << v.toStdString() << " in " << partout.toStdString();
+    const auto fichiers = {"mesures.xlsx", "mesures.csv", "profil.xlsx", "profil.csv"};
+    for (const char* nom : fichiers) {
+        const QString chemin = Chemin(nom);
+        ASSERT_TRUE((QString(nom).startsWith("profil") ? outils.EnregistreProfil(chemin)
+                                                       : outils.EnregistreMesures(chemin))
+                        .isEmpty());
+    }
+    ASSERT_TRUE(banc.fenetre->EnregistreLecon(Chemin("eleve.vibraligne")).isEmpty());
+    const auto octets = [this](const char* nom) {
+        const QString chemin = Chemin(nom);
+#ifdef VIBRA_LIT_TABLEUR
+        if (chemin.endsWith(".xlsx"))
+            return Tableur("texte", chemin)["texte"].toString().toUtf8();
+#endif
+        return Contenu(chemin);
+    };
+    for (const char* nom :
+         {"mesures.xlsx", "mesures.csv", "profil.xlsx", "profil.csv", "eleve.vibraligne"})
+        for (const QString& v : valeur.mid(0, 2))
+            EXPECT_FALSE(octets(nom).contains(v.toUtf8())) << v.toStdString() << " in " << nom;
+
+    // The delay, from the samples the oscilloscope drew: each sensor's first rise through
+    // zero after the wave reached sensor 2.
+    const std::vector<sim::Echantillon>& releve = banc.fenetre->Traces().Releve();
+    const auto montee = [&](auto capteur, double apres) {
+        for (size_t i = 1; i < releve.size(); ++i) {
+            const double a = *(releve[i - 1].*capteur), b = *(releve[i].*capteur);
+            if (releve[i].tempsS > apres && a < 0 && b >= 0)
+                return releve[i - 1].tempsS + 0.01 * a / (a - b);
+        }
+        return -1.0;
+    };
+    const double t1 = montee(&sim::Echantillon::capteur1, 1.0);
+    const double retard = montee(&sim::Echantillon::capteur2, t1) - t1;
+    ASSERT_GT(retard, 0);
+    const double mesuree = 4 / retard;
+    using R = sim::Reglage;
+    EXPECT_EQ(reponses.Repond(R::Celerite, QLocale().toString(mesuree * 1.2, 'f', 2)),
+              "trop grand de 20 %");
+    EXPECT_EQ(reponses.Repond(R::Celerite, QLocale().toString(mesuree, 'f', 2)), "Juste");
+    EXPECT_EQ(outils.Confirmation().text(), "Célérité (cm/s) : Juste");
+#ifdef VIBRA_LIT_TABLEUR
+    ASSERT_TRUE(outils.EnregistreMesures(Chemin("rendu.xlsx")).isEmpty());
+    const QJsonArray reglages =
+        Tableur("classeur", Chemin("rendu.xlsx"))["feuilles"].toObject()["Réglages"].toArray();
+    QStringList lignes;
+    for (const auto& ligne : reglages)
+        lignes << ligne.toArray()[0].toString() + " = " + ligne.toArray()[1].toVariant().toString();
+    EXPECT_TRUE(lignes.contains("Tirage = 18")) << lignes.join('\n').toStdString();
+    EXPECT_TRUE(lignes.contains("Célérité (cm/s) = ?"));
+    EXPECT_EQ(lignes
+                  .filter(QRegularExpression("^Célérité \\(cm/s\\), réponse [12] = .*: "
+                                             "(trop grand de 20 %|Juste)$"))
+                  .size(),
+              2)
+        << lignes.join('\n').toStdString();
+#endif
 }
 
 // The lesson of a new medium: a pulse's traces kept, the wave speed doubled, a pulse again.

@@ -64,7 +64,7 @@ sans_ecran() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$programme"
 sans_ecran --version | grep -qx "vibraLIGNE [0-9.]*" || { echo "--version"; exit 1; }
 sans_ecran --help | grep -q -- "--lang" || { echo "--help"; exit 1; }
 LANGUAGE=en sans_ecran --help | grep -q "^Usage: vibraligne" || { echo "--help in English"; exit 1; }
-for mauvais in --inconnue "--lang xx"; do
+for mauvais in --inconnue "--lang xx" "--tirage 0"; do
     set +e
     # shellcheck disable=SC2086
     message=$(sans_ecran $mauvais 2>&1)
@@ -73,9 +73,14 @@ for mauvais in --inconnue "--lang xx"; do
     [ "$code" -eq 2 ] && grep -q "vibraligne --help" <<<"$message" ||
         { echo "$mauvais: exit $code, said: $message"; exit 1; }
 done
-# The README's example lesson is one, and a spoilt one is refused with its line.
-sed -n '/^vibraLIGNE-lecon 1$/,/^```$/p' "$racine_source/README.md" | sed '$d' >"$travail/exemple.vibraligne"
-sans_ecran --check "$travail/exemple.vibraligne" | grep -q "valable" || { echo "README's lesson"; exit 1; }
+# The README's lessons are ones, and a spoilt one is refused with its line.
+awk -v dossier="$travail" '/^vibraLIGNE-lecon 1$/ { n++; f = dossier "/exemple-" n ".vibraligne" }
+    /^```$/ { f = "" } f { print > f }' "$racine_source/README.md"
+for lecon in "$travail"/exemple-*.vibraligne; do
+    sans_ecran --check "$lecon" | grep -q "valable" || { echo "README's lesson $lecon"; exit 1; }
+done
+[ -f "$travail/exemple-2.vibraligne" ] || { echo "the README's lessons not found"; exit 1; }
+cp "$travail/exemple-1.vibraligne" "$travail/exemple.vibraligne"
 sed 's/^celerite = .*/celerite = 99/' "$travail/exemple.vibraligne" >"$travail/faute.vibraligne"
 set +e
 message=$(sans_ecran --check "$travail/faute.vibraligne" 2>&1)

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -68,6 +69,97 @@ TEST(Lecon, AnExampleReadsAsWrittenAndComesBackTheSame) {
         std::string::npos);
 }
 
+// A teacher writes only the lines that matter; the others are the program's as it opens.
+TEST(Lecon, ALessonOfAFewLinesTakesTheOpeningValuesForTheRest) {
+    const auto lue = sim::LitLecon("vibraLIGNE-lecon 1\nexcitation = periodique\n"
+                                   "celerite = 10 cm/s\n");
+    ASSERT_TRUE(std::holds_alternative<sim::Lecon>(lue));
+    sim::Lecon attendue;
+    attendue.celeriteCmS = 10;
+    EXPECT_EQ(sim::EcritLecon(std::get<sim::Lecon>(lue)), sim::EcritLecon(attendue));
+}
+
+// What a lesson hides leaves no digit of it in the lesson saved: a drawn value is written as
+// its range and the draw's number, a set one sealed; both read back to the same value.
+TEST(Lecon, AHiddenValueIsSavedWithoutItsDigits) {
+    const std::string cachee = Exemple + "cacher = celerite, amplitude\ntolerance = 10 %\n";
+    for (const auto& [texte, tiree] :
+         {std::pair{Remplace(cachee, "10 cm/s", "4 .. 12 cm/s"), true}, {cachee, false}}) {
+        auto lue = sim::LitLecon(texte);
+        ASSERT_TRUE(std::holds_alternative<sim::Lecon>(lue)) << texte;
+        sim::Lecon& l = std::get<sim::Lecon>(lue);
+        EXPECT_EQ(l.caches, (std::set{sim::Reglage::Celerite, sim::Reglage::Amplitude}));
+        EXPECT_DOUBLE_EQ(l.tolerancePourcent, 10);
+        if (tiree)
+            sim::Tire(l, 4821);
+        const std::string ecrite = sim::EcritLecon(l);
+        for (const char* chiffres : {"0.5", "0,5"})
+            EXPECT_EQ(ecrite.find(std::string("amplitude = ") + chiffres), std::string::npos);
+        const std::string celerite = std::to_string(static_cast<int>(l.celeriteCmS));
+        EXPECT_EQ(ecrite.find("celerite = " + celerite), std::string::npos) << ecrite;
+        const auto relue = sim::LitLecon(ecrite);
+        ASSERT_TRUE(std::holds_alternative<sim::Lecon>(relue)) << ecrite;
+        sim::Lecon r = std::get<sim::Lecon>(relue);
+        if (tiree)
+            sim::Tire(r, *r.tirage);
+        EXPECT_EQ(r.celeriteCmS, l.celeriteCmS) << ecrite;
+        EXPECT_EQ(r.amplitudeCm, 0.5) << ecrite;
+        EXPECT_EQ(sim::EcritLecon(r), ecrite);
+    }
+}
+
+// Each draw stays in its range and on the bar's steps, the same number gives the same
+// values on every system (the number below, on Linux, Windows and in the page), and the
+// draws spread over the range.
+TEST(Lecon, ADrawStaysOnItsStepsAndComesBackFromItsNumber) {
+    sim::Lecon l = std::get<sim::Lecon>(
+        sim::LitLecon("vibraLIGNE-lecon 1\ncelerite = 4 .. 12 cm/s\nmontee = 20 .. 40 %\n"));
+    std::set<double> vues;
+    for (int tirage = 1; tirage <= sim::TirageMax; ++tirage) {
+        sim::Tire(l, tirage);
+        ASSERT_TRUE(l.celeriteCmS >= 4 && l.celeriteCmS <= 12) << tirage;
+        ASSERT_EQ(l.celeriteCmS,
+                  sim::CeleriteDepuisBarre(static_cast<int>(std::lround(l.celeriteCmS * 10))));
+        ASSERT_TRUE(l.montee >= 20 && l.montee <= 40) << tirage;
+        vues.insert(l.celeriteCmS);
+    }
+    EXPECT_EQ(vues.size(), 81u) << "every step of 4 .. 12 cm/s drawn";
+    sim::Tire(l, 4821);
+    const double premiere = l.celeriteCmS;
+    sim::Tire(l, 17);
+    sim::Tire(l, 4821);
+    EXPECT_EQ(l.celeriteCmS, premiere);
+    EXPECT_DOUBLE_EQ(premiere, 6.5);
+    const std::string ecrite = sim::EcritLecon(l);
+    EXPECT_NE(ecrite.find("\ncelerite = 4 .. 12 cm/s\n"), std::string::npos) << ecrite;
+    EXPECT_NE(ecrite.find("\ntirage = 4821\n"), std::string::npos) << ecrite;
+}
+
+// An answer within the tolerance is right; else it is said how far off, and a true value of
+// zero takes only an answer within half a step.
+TEST(Lecon, AnAnswerIsMarkedAgainstItsTolerance) {
+    using R = sim::Reglage;
+    struct Cas {
+        R reglage;
+        double vraie, reponse;
+        bool juste;
+        std::optional<double> ecart;
+    } cas[] = {
+        {R::Celerite, 8.4, 8.8, true, 4.7619}, {R::Celerite, 8.4, 9.5, false, 13.0952},
+        {R::Frequence, 2, 1.9, true, -5},      {R::Frequence, 2, 1.8, false, -10},
+        {R::Amortissement, 0, 0.04, true, {}}, {R::Amortissement, 0, 0.1, false, {}},
+        {R::Celerite, 8.4, -8.4, false, -200},
+    };
+    for (const Cas& c : cas) {
+        const sim::Verdict v = sim::Note(c.reglage, c.vraie, c.reponse, 5);
+        EXPECT_EQ(v.juste, c.juste) << c.vraie << " " << c.reponse;
+        ASSERT_EQ(v.ecartPourcent.has_value(), c.ecart.has_value());
+        if (c.ecart) {
+            EXPECT_NEAR(*v.ecartPourcent, *c.ecart, 1e-3);
+        }
+    }
+}
+
 // Each fault, named with its line and its setting, and nothing read.
 TEST(Lecon, EachFaultIsNamedWithItsLine) {
     using P = sim::ProblemeLecon;
@@ -85,7 +177,14 @@ TEST(Lecon, EachFaultIsNamedWithItsLine) {
         {Remplace(Exemple, "etat = marche", "vitesse = 2"), P::CleInconnue, 18, "vitesse"},
         {Exemple + "frequence = 1\n", P::CleRepetee, 19, "frequence"},
         {Exemple + "ligne-de-reference = 3,5 cm\n", P::HorsBornes, 19, "ligne-de-reference"},
-        {Remplace(Exemple, "capteur2 = 8\n", ""), P::LigneManquante, 0, "capteur2"},
+        {Exemple + "celerite = 12 .. 4 cm/s\n", P::CleRepetee, 19, "celerite"},
+        {Remplace(Exemple, "10 cm/s", "12 .. 4 cm/s"), P::PlageInversee, 11, "celerite"},
+        {Remplace(Exemple, "10 cm/s", "4 .. 25 cm/s"), P::HorsBornes, 11, "celerite"},
+        {Remplace(Exemple, "10 cm/s", "4 .. cm/s"), P::ValeurIllisible, 11, "celerite"},
+        {Exemple + "cacher = celerite, vitesse\n", P::ValeurIllisible, 19, "cacher"},
+        {Exemple + "tirage = 0\n", P::HorsBornes, 19, "tirage"},
+        {Exemple + "tolerance = 60 %\n", P::HorsBornes, 19, "tolerance"},
+        {Remplace(Exemple, "10 cm/s", "cache AAAA"), P::ValeurIllisible, 11, "celerite"},
         {Remplace(Exemple, "montee = 50 %", "montee 50"), P::LigneIllisible, 10, ""},
         {Remplace(Exemple, "lecon 1", "lecon 2"), P::VersionPlusRecente, 1, ""},
         {"Hz;cm\n1;2\n", P::PasUneLecon, 1, ""},
@@ -119,7 +218,13 @@ TEST(Lecon, MutatedLessonsReadWholeOrNotAtAll) {
                                   std::string(5000, '9'),
                                   "=",
                                   "= = =",
-                                  "capteur2 = arrete"};
+                                  "capteur2 = arrete",
+                                  "celerite = 4 .. 12 cm/s",
+                                  "frequence = 3,5 .. 0,5",
+                                  "cacher = celerite, frequence",
+                                  "amplitude = cache BAEZ",
+                                  "tirage = 4821",
+                                  "tolerance = 2,5 %"};
     int lues = 0;
     constexpr int Essais = 200'000;
     for (int essai = 0; essai < Essais; ++essai) {

@@ -647,5 +647,6 @@ finally:
     navigateur.quit()
     serveur.shutdown()  # a second time does nothing
 
-print("%d failed" % len(echecs))
+# Said again at the end, where a log cut in its middle still shows them.
+print("%d failed%s" % (len(echecs), "".join("\n  " + quoi for quoi in echecs)))
 sys.exit(1 if echecs else 0)

@@ -3,6 +3,7 @@
 """What a spreadsheet reads in the program's files, printed as JSON.
 
 lit_tableur.py classeur FILE.xlsx   the cells of every sheet, and the charts' series
+lit_tableur.py texte FILE.xlsx      every part of the file, unzipped, as one text
 lit_tableur.py csv FILE.csv         the cells LibreOffice Calc gives the file when opened
                                     with its import dialog's defaults in a French locale
                                     (tab, comma and semicolon all ticked)
@@ -32,6 +33,12 @@ def classeur(chemin):
     return {"feuilles": cellules(chemin), "graphiques": len(graphiques), "series": series}
 
 
+def texte(chemin):
+    with zipfile.ZipFile(chemin) as archive:
+        return {"texte": "".join(archive.read(n).decode("utf-8", "replace")
+                                 for n in archive.namelist())}
+
+
 def csv(chemin):
     with tempfile.TemporaryDirectory() as dossier:
         profil = "file://" + os.path.join(dossier, "profil")
@@ -44,4 +51,4 @@ def csv(chemin):
 
 
 if __name__ == "__main__":
-    print(json.dumps({"classeur": classeur, "csv": csv}[sys.argv[1]](sys.argv[2])))
+    print(json.dumps({"classeur": classeur, "texte": texte, "csv": csv}[sys.argv[1]](sys.argv[2])))
