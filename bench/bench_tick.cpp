@@ -55,14 +55,11 @@ void BM_ModeleSolitaire(benchmark::State& state) {
 }
 BENCHMARK(BM_ModeleSolitaire);
 
-// The model with an end at its worst: no damping, so every round trip allowed is counted,
-// at the lowest wave speed allowed to have made them all (a day into the lesson). The
-// argument is 1 for the periodic mode, 0 for a pulse in flight (the widest).
-void BM_ModeleAvecExtremite(benchmark::State& state) {
-    auto etat = EtatCharge();
+// A day into the lesson with a fixed end, a pulse in flight (the widest) or the periodic
+// wave (argument 1), ticked on.
+void ModeleAuPire(benchmark::State& state, sim::EtatSimulation etat) {
     const bool periodique = state.range(0) == 1;
     etat.Extremite = sim::ExtremiteFixe;
-    etat.Celerite = 0.1;
     etat.FormeSoliton = 3;
     etat.TempsMs = 86'400'000;
     for (auto _ : state) {
@@ -72,7 +69,26 @@ void BM_ModeleAvecExtremite(benchmark::State& state) {
         benchmark::DoNotOptimize(etat.Elongation.data());
     }
 }
+
+// The model with an end at its worst: no damping, so every round trip allowed is counted,
+// at the lowest wave speed allowed to have made them all.
+void BM_ModeleAvecExtremite(benchmark::State& state) {
+    auto etat = EtatCharge();
+    etat.Celerite = 0.1;
+    ModeleAuPire(state, etat);
+}
 BENCHMARK(BM_ModeleAvecExtremite)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// A second string at its worst: the slowest allowed beyond a junction far from the
+// vibrator, nearly a fixed point, so the waves go back and forth between them longest.
+void BM_ModeleAvecJonction(benchmark::State& state) {
+    auto etat = EtatCharge();
+    etat.Celerite = 20;
+    etat.Jonction = sim::JonctionMax;
+    etat.Celerite2 = 0.1;
+    ModeleAuPire(state, etat);
+}
+BENCHMARK(BM_ModeleAvecJonction)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The vibrator moved by hand at the same worst case: an hour of motion in the history, each
 // tick a note and the string read back at every retarded time of every round trip.

@@ -300,6 +300,7 @@ const char* ValeurDite(sim::Reglage r) {
     case sim::Reglage::AmplitudeImpulsion:
         return QT_TRANSLATE_NOOP("Accessibilite", "%1 centimètre");
     case sim::Reglage::Celerite:
+    case sim::Reglage::Celerite2:
         return QT_TRANSLATE_NOOP("Accessibilite", "%1 centimètre par seconde");
     case sim::Reglage::Montee:
         return QT_TRANSLATE_NOOP("Accessibilite", "montée pendant %1 % de la période");

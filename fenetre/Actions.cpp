@@ -86,6 +86,8 @@ const auto TableDesActions = std::to_array<Action>({
      nullptr},
     {Commande::LigneDeReference, Menus::Corde, 3,
      QT_TRANSLATE_NOOP("Actions", "Ligne de référence"), Aucune, Aucune, nullptr, nullptr},
+    {Commande::DeuxiemeCorde, Menus::Corde, 3, QT_TRANSLATE_NOOP("Actions", "Deuxième corde…"),
+     Aucune, Aucune, nullptr, nullptr},
     {Commande::GardeTraces, Menus::Oscillo, 4, QT_TRANSLATE_NOOP("Actions", "Garder les traces"),
      Ctrl(Qt::Key_G), Aucune, nullptr,
      QT_TRANSLATE_NOOP(

@@ -30,6 +30,7 @@ enum class Commande {
     FigeAspect,
     EffaceAspects,
     LigneDeReference,
+    DeuxiemeCorde,
     GardeTraces,
     EffaceTraces,
     Aide,

@@ -54,12 +54,18 @@ QString FenetreAide::Texte() {
                                  "amplitude, ou ce que l'amortissement en laisse. Sa poignée, à "
                                  "droite, se glisse à la souris ou au doigt ; avec Tab, les "
                                  "flèches haut et bas la déplacent.")));
-    texte += QStringLiteral("<h2>%1</h2><p>%2</p>")
+    texte += QStringLiteral("<h2>%1</h2><p>%2</p><p>%3</p>")
                  .arg(tr("Les extrémités de la corde"),
                       tr("« sans fin » : l'onde quitte la vue et ne revient pas. « fixe » : la "
                          "corde est attachée à 14 cm, l'onde s'y réfléchit à l'envers. « libre » : "
                          "l'extrémité glisse sur une tige, l'onde revient à l'endroit. Le vibreur "
-                         "réfléchit l'onde comme une extrémité fixe."));
+                         "réfléchit l'onde comme une extrémité fixe."),
+                      tr("« Deuxième corde… », dans le menu de la vue de la corde, noue une "
+                         "deuxième corde (plus sombre) à la première, entre 2 et 12 cm, avec sa "
+                         "propre célérité c2 : à la jonction, l'onde venant de la première corde "
+                         "est réfléchie de r = (c2 − c1) / (c2 + c1) et transmise de "
+                         "t = 2 c2 / (c1 + c2). La fréquence reste, la longueur d'onde devient "
+                         "c2 / f."));
     texte += QStringLiteral("<h2>%1</h2><p>%2</p><p>%3</p>")
                  .arg(tr("Les fichiers"),
                       tr("Les mesures et le profil de la corde s'enregistrent en classeur .xlsx "

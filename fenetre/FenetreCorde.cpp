@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -79,6 +80,7 @@ FenetreCorde::FenetreCorde(sim::HorlogeMurale horloge, QWidget* parent)
     reponses_ =
         new Reponses(this, simulation_, [this](const QString& mots) { outils_->Annonce(mots); });
     outils_->reponses = [this] { return reponses_->PourLeClasseur(); };
+    deuxieme_ = new DeuxiemeCorde(this);
 
     ralenti_ = std::make_unique<view::IndicateurRalenti>(*animation_);
     poignee_ = new view::PoigneeVibreur(
@@ -162,6 +164,8 @@ void FenetreCorde::Charge() {
     view::GradueRegle(*Trouve<SurfaceDessin>(this, "Regle"));
     // The other values keep their captions until their bar moves.
     MontreValeur(sim::Reglage::Frequence);
+    MontreValeur(sim::Reglage::Celerite2);
+    MontreJonction();
     DecritExtremites();
     timer1_.start();
 }
@@ -175,6 +179,8 @@ void FenetreCorde::ConnecteBarres() {
                 [this, r = d.reglage](int position) {
                     simulation_.Regle(r, position);
                     MontreValeur(r);
+                    if (r == sim::Reglage::Celerite2)
+                        PlaceJonction(); // the string drawn again, even paused
                 });
     }
 }
@@ -190,6 +196,8 @@ void FenetreCorde::Connecte() {
     };
     connect(&timer1_, &QTimer::timeout, this, &FenetreCorde::Timer1_Timer);
     ConnecteBarres();
+    connect(deuxieme_->active, &QCheckBox::toggled, this, &FenetreCorde::PlaceJonction);
+    connect(deuxieme_->jonction, &QScrollBar::valueChanged, this, &FenetreCorde::PlaceJonction);
     clic("Command1", [this] { Pause(); });
     clic("Command2", [this] { Lecture(); });
     clic("Command3", [this] { PasAPas(); });
@@ -343,6 +351,34 @@ void FenetreCorde::ChoisitExtremite(sim::TypeExtremite extremite) {
         vue_->AfficheCorde();
 }
 
+void FenetreCorde::PlaceJonction() {
+    simulation_.PlaceJonction(
+        deuxieme_->active->isChecked()
+            ? std::optional<double>(deuxieme_->jonction->value() / double{sim::PointsParCm})
+            : std::nullopt);
+    MontreJonction();
+    if (!simulation_.EnMarche() && !animation_->isHidden())
+        vue_->AfficheCorde();
+}
+
+void FenetreCorde::MontreJonction() {
+    const std::optional<double> jonction = simulation_.Jonction();
+    {
+        const QSignalBlocker sansGestionnaire(deuxieme_->active);
+        const QSignalBlocker nonPlus(deuxieme_->jonction);
+        deuxieme_->active->setChecked(jonction.has_value());
+        if (jonction)
+            deuxieme_->jonction->setValue(
+                static_cast<int>(std::lround(*jonction * sim::PointsParCm)));
+    }
+    const double x = deuxieme_->jonction->value() / double{sim::PointsParCm};
+    deuxieme_->valeurJonction->setText(tr("Jonction : %1 cm").arg(QLocale().toString(x, 'f', 2)));
+    deuxieme_->jonction->setAccessibleDescription(DescriptionPosition(static_cast<float>(x)));
+    deuxieme_->jonction->setEnabled(jonction.has_value());
+    deuxieme_->celerite2->setEnabled(jonction.has_value() &&
+                                     !simulation_.Cache(sim::Reglage::Celerite2));
+}
+
 void FenetreCorde::MontreExtremite() {
     const std::string nom = "Extremite(" + std::to_string(simulation_.Extremite()) + ")";
     auto* option = Trouve<QRadioButton>(this, nom.c_str());
@@ -393,6 +429,17 @@ void FenetreCorde::MontreValeur(sim::Reglage r) {
     case sim::Reglage::AmplitudeImpulsion:
         libelle("ValeurAmplitudeSoliton", sim::LibelleAmplitude(etat_.AmplitudeSolitonCm));
         break;
+    case sim::Reglage::Celerite2: {
+        const bool cache = simulation_.Cache(r);
+        deuxieme_->valeurCelerite2->setText(
+            tr("Célérité : %1 cm/s")
+                .arg(cache ? QStringLiteral("?")
+                           : QLocale().toString(simulation_.Valeur(r), 'f', 1)));
+        if (!cache)
+            deuxieme_->celerite2->setAccessibleDescription(
+                ValeurAccessible(deuxieme_->celerite2->objectName(), simulation_.Position(r)));
+        break;
+    }
     case sim::Reglage::Montee:
     case sim::Reglage::Amortissement:
         break;
@@ -463,6 +510,12 @@ std::function<void()> FenetreCorde::Gestionnaire(Commande commande) {
         };
     case Commande::Reinitialise:
         return [this] { Reinitialise(); };
+    case Commande::DeuxiemeCorde:
+        return [this] {
+            deuxieme_->show();
+            deuxieme_->raise();
+            deuxieme_->activateWindow();
+        };
     case Commande::Repondre:
         return [this] {
             if (!simulation_.ACacher())

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fenetre/Actions.h"
+#include "fenetre/DeuxiemeCorde.h"
 #include "fenetre/LigneReference.h"
 #include "fenetre/Reponses.h"
 #include "mesure/OutilsLecon.h"
@@ -62,6 +63,7 @@ public:
     // the teacher looks at a student's wave.
     void DemandeTirage(int tirage) { tirageDemande_ = tirage; }
     Reponses& LesReponses() { return *reponses_; }
+    DeuxiemeCorde& PanneauDeuxiemeCorde() { return *deuxieme_; }
     // Reads, checks and applies the file, or says why not and leaves the lesson as it is;
     // an empty string is a success.
     QString OuvreLecon(const QString& chemin);
@@ -99,6 +101,8 @@ private:
     void MontreReglages();
     void MontreValeur(sim::Reglage r); // its label, if it has one
     void MontreExtremite();
+    void MontreJonction();
+    void PlaceJonction(); // as the second string's panel holds it
     void MontreOscilloscope();
     void MontreBaseDeTemps();
     void CacheAnimation();
@@ -131,9 +135,10 @@ private:
     LigneReference* reference_ = nullptr;     // a child of the string view
     QAction* montreReference_ = nullptr;
     bool referencePlacee_ = false;
-    std::string titre_, commentaire_; // of the lesson opened last
-    Reponses* reponses_ = nullptr;    // a child
-    QAction* repondre_ = nullptr;     // in the menus while a lesson hides values
+    std::string titre_, commentaire_;   // of the lesson opened last
+    Reponses* reponses_ = nullptr;      // a child
+    DeuxiemeCorde* deuxieme_ = nullptr; // a child
+    QAction* repondre_ = nullptr;       // in the menus while a lesson hides values
     std::optional<int> tirageDemande_;
     QAction* vitesseReelle_ = nullptr; // × 1 among the slow motion's entries
 };

@@ -51,6 +51,7 @@ void FenetreCorde::AppliqueLecon(const sim::Lecon& lecon) {
     MontreMode();
     MontreReglages();
     MontreExtremite();
+    MontreJonction();
     // The screen before the sensors, which stand on it.
     MontreOscilloscope();
     for (int n : {1, 2})

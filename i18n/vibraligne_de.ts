@@ -286,6 +286,10 @@
         <source>Répondre…</source>
         <translation>Antworten…</translation>
     </message>
+    <message>
+        <source>Deuxième corde…</source>
+        <translation>Zweites Seil…</translation>
+    </message>
 </context>
 <context>
     <name>Dialogues</name>
@@ -656,6 +660,25 @@ Physikunterricht</translation>
     </message>
 </context>
 <context>
+    <name>fenetre::DeuxiemeCorde</name>
+    <message>
+        <source>Deuxième corde, nouée à la première</source>
+        <translation>Zweites Seil, an das erste geknüpft</translation>
+    </message>
+    <message>
+        <source>Deuxième corde — vibraLIGNE</source>
+        <translation>Zweites Seil — vibraLIGNE</translation>
+    </message>
+    <message>
+        <source>Jonction</source>
+        <translation>Knoten</translation>
+    </message>
+    <message>
+        <source>Célérité de la deuxième corde</source>
+        <translation>Wellengeschwindigkeit des zweiten Seils</translation>
+    </message>
+</context>
+<context>
     <name>fenetre::FenetreAide</name>
     <message>
         <source>Les touches</source>
@@ -813,6 +836,10 @@ Physikunterricht</translation>
         <source>répondre aux valeurs qu&apos;une leçon cache (dans les menus quand elle en cache)</source>
         <translation>die Werte beantworten, die eine Lektion verbirgt (in den Menüs, wenn sie welche verbirgt)</translation>
     </message>
+    <message>
+        <source>« Deuxième corde… », dans le menu de la vue de la corde, noue une deuxième corde (plus sombre) à la première, entre 2 et 12 cm, avec sa propre célérité c2 : à la jonction, l&apos;onde venant de la première corde est réfléchie de r = (c2 − c1) / (c2 + c1) et transmise de t = 2 c2 / (c1 + c2). La fréquence reste, la longueur d&apos;onde devient c2 / f.</source>
+        <translation>„Zweites Seil…“ im Menü der Seilansicht knüpft ein zweites (dunkleres) Seil an das erste, zwischen 2 und 12 cm, mit eigener Wellengeschwindigkeit c2: Am Knoten wird die Welle vom ersten Seil mit r = (c2 − c1) / (c2 + c1) reflektiert und mit t = 2 c2 / (c1 + c2) übertragen. Die Frequenz bleibt, die Wellenlänge wird c2 / f.</translation>
+    </message>
 </context>
 <context>
     <name>fenetre::FenetreCorde</name>
@@ -843,6 +870,14 @@ Physikunterricht</translation>
     <message>
         <source>valeur cachée</source>
         <translation>verborgener Wert</translation>
+    </message>
+    <message>
+        <source>Jonction : %1 cm</source>
+        <translation>Knoten: %1 cm</translation>
+    </message>
+    <message>
+        <source>Célérité : %1 cm/s</source>
+        <translation>Wellengeschwindigkeit: %1 cm/s</translation>
     </message>
 </context>
 <context>
@@ -1189,6 +1224,14 @@ Physikunterricht</translation>
     <message>
         <source>Amplitude de l&apos;impulsion (cm)</source>
         <translation>Impulsamplitude (cm)</translation>
+    </message>
+    <message>
+        <source>Célérité de la deuxième corde (cm/s)</source>
+        <translation>Wellengeschwindigkeit des zweiten Seils (cm/s)</translation>
+    </message>
+    <message>
+        <source>Jonction (cm)</source>
+        <translation>Knoten (cm)</translation>
     </message>
 </context>
 <context>

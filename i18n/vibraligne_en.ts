@@ -286,6 +286,10 @@
         <source>Répondre…</source>
         <translation>Answer…</translation>
     </message>
+    <message>
+        <source>Deuxième corde…</source>
+        <translation>Second string…</translation>
+    </message>
 </context>
 <context>
     <name>Dialogues</name>
@@ -656,6 +660,25 @@ physics classroom</translation>
     </message>
 </context>
 <context>
+    <name>fenetre::DeuxiemeCorde</name>
+    <message>
+        <source>Deuxième corde, nouée à la première</source>
+        <translation>A second string, tied to the first</translation>
+    </message>
+    <message>
+        <source>Deuxième corde — vibraLIGNE</source>
+        <translation>Second string — vibraLIGNE</translation>
+    </message>
+    <message>
+        <source>Jonction</source>
+        <translation>Junction</translation>
+    </message>
+    <message>
+        <source>Célérité de la deuxième corde</source>
+        <translation>Wave speed of the second string</translation>
+    </message>
+</context>
+<context>
     <name>fenetre::FenetreAide</name>
     <message>
         <source>Les touches</source>
@@ -813,6 +836,10 @@ physics classroom</translation>
         <source>répondre aux valeurs qu&apos;une leçon cache (dans les menus quand elle en cache)</source>
         <translation>answer the values a lesson hides (in the menus when it hides some)</translation>
     </message>
+    <message>
+        <source>« Deuxième corde… », dans le menu de la vue de la corde, noue une deuxième corde (plus sombre) à la première, entre 2 et 12 cm, avec sa propre célérité c2 : à la jonction, l&apos;onde venant de la première corde est réfléchie de r = (c2 − c1) / (c2 + c1) et transmise de t = 2 c2 / (c1 + c2). La fréquence reste, la longueur d&apos;onde devient c2 / f.</source>
+        <translation>&quot;Second string…&quot;, in the string view&apos;s menu, ties a second string (darker) to the first, between 2 and 12 cm, with its own wave speed c2: at the junction, the wave coming from the first string is reflected by r = (c2 − c1) / (c2 + c1) and transmitted by t = 2 c2 / (c1 + c2). The frequency stays; the wavelength becomes c2 / f.</translation>
+    </message>
 </context>
 <context>
     <name>fenetre::FenetreCorde</name>
@@ -843,6 +870,14 @@ physics classroom</translation>
     <message>
         <source>valeur cachée</source>
         <translation>hidden value</translation>
+    </message>
+    <message>
+        <source>Jonction : %1 cm</source>
+        <translation>Junction: %1 cm</translation>
+    </message>
+    <message>
+        <source>Célérité : %1 cm/s</source>
+        <translation>Wave speed: %1 cm/s</translation>
     </message>
 </context>
 <context>
@@ -1189,6 +1224,14 @@ physics classroom</translation>
     <message>
         <source>Amplitude de l&apos;impulsion (cm)</source>
         <translation>Pulse amplitude (cm)</translation>
+    </message>
+    <message>
+        <source>Célérité de la deuxième corde (cm/s)</source>
+        <translation>Wave speed of the second string (cm/s)</translation>
+    </message>
+    <message>
+        <source>Jonction (cm)</source>
+        <translation>Junction (cm)</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,10 @@
         <source>Répondre…</source>
         <translation>Responder…</translation>
     </message>
+    <message>
+        <source>Deuxième corde…</source>
+        <translation>Segunda cuerda…</translation>
+    </message>
 </context>
 <context>
     <name>Dialogues</name>
@@ -656,6 +660,25 @@ de física</translation>
     </message>
 </context>
 <context>
+    <name>fenetre::DeuxiemeCorde</name>
+    <message>
+        <source>Deuxième corde, nouée à la première</source>
+        <translation>Segunda cuerda, atada a la primera</translation>
+    </message>
+    <message>
+        <source>Deuxième corde — vibraLIGNE</source>
+        <translation>Segunda cuerda — vibraLIGNE</translation>
+    </message>
+    <message>
+        <source>Jonction</source>
+        <translation>Unión</translation>
+    </message>
+    <message>
+        <source>Célérité de la deuxième corde</source>
+        <translation>Celeridad de la segunda cuerda</translation>
+    </message>
+</context>
+<context>
     <name>fenetre::FenetreAide</name>
     <message>
         <source>Les touches</source>
@@ -813,6 +836,10 @@ de física</translation>
         <source>répondre aux valeurs qu&apos;une leçon cache (dans les menus quand elle en cache)</source>
         <translation>responder a los valores que oculta una lección (en los menús cuando oculta alguno)</translation>
     </message>
+    <message>
+        <source>« Deuxième corde… », dans le menu de la vue de la corde, noue une deuxième corde (plus sombre) à la première, entre 2 et 12 cm, avec sa propre célérité c2 : à la jonction, l&apos;onde venant de la première corde est réfléchie de r = (c2 − c1) / (c2 + c1) et transmise de t = 2 c2 / (c1 + c2). La fréquence reste, la longueur d&apos;onde devient c2 / f.</source>
+        <translation>«Segunda cuerda…», en el menú de la vista de la cuerda, ata una segunda cuerda (más oscura) a la primera, entre 2 y 12 cm, con su propia celeridad c2: en la unión, la onda que viene de la primera cuerda se refleja con r = (c2 − c1) / (c2 + c1) y se transmite con t = 2 c2 / (c1 + c2). La frecuencia se mantiene; la longitud de onda pasa a ser c2 / f.</translation>
+    </message>
 </context>
 <context>
     <name>fenetre::FenetreCorde</name>
@@ -843,6 +870,14 @@ de física</translation>
     <message>
         <source>valeur cachée</source>
         <translation>valor oculto</translation>
+    </message>
+    <message>
+        <source>Jonction : %1 cm</source>
+        <translation>Unión: %1 cm</translation>
+    </message>
+    <message>
+        <source>Célérité : %1 cm/s</source>
+        <translation>Celeridad: %1 cm/s</translation>
     </message>
 </context>
 <context>
@@ -1189,6 +1224,14 @@ de física</translation>
     <message>
         <source>Amplitude de l&apos;impulsion (cm)</source>
         <translation>Amplitud del pulso (cm)</translation>
+    </message>
+    <message>
+        <source>Célérité de la deuxième corde (cm/s)</source>
+        <translation>Celeridad de la segunda cuerda (cm/s)</translation>
+    </message>
+    <message>
+        <source>Jonction (cm)</source>
+        <translation>Unión (cm)</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,10 @@
         <source>Répondre…</source>
         <translation>Rispondi…</translation>
     </message>
+    <message>
+        <source>Deuxième corde…</source>
+        <translation>Seconda corda…</translation>
+    </message>
 </context>
 <context>
     <name>Dialogues</name>
@@ -656,6 +660,25 @@ di fisica</translation>
     </message>
 </context>
 <context>
+    <name>fenetre::DeuxiemeCorde</name>
+    <message>
+        <source>Deuxième corde, nouée à la première</source>
+        <translation>Seconda corda, annodata alla prima</translation>
+    </message>
+    <message>
+        <source>Deuxième corde — vibraLIGNE</source>
+        <translation>Seconda corda — vibraLIGNE</translation>
+    </message>
+    <message>
+        <source>Jonction</source>
+        <translation>Giunzione</translation>
+    </message>
+    <message>
+        <source>Célérité de la deuxième corde</source>
+        <translation>Celerità della seconda corda</translation>
+    </message>
+</context>
+<context>
     <name>fenetre::FenetreAide</name>
     <message>
         <source>Les touches</source>
@@ -813,6 +836,10 @@ di fisica</translation>
         <source>répondre aux valeurs qu&apos;une leçon cache (dans les menus quand elle en cache)</source>
         <translation>rispondere ai valori che una lezione nasconde (nei menu quando ne nasconde)</translation>
     </message>
+    <message>
+        <source>« Deuxième corde… », dans le menu de la vue de la corde, noue une deuxième corde (plus sombre) à la première, entre 2 et 12 cm, avec sa propre célérité c2 : à la jonction, l&apos;onde venant de la première corde est réfléchie de r = (c2 − c1) / (c2 + c1) et transmise de t = 2 c2 / (c1 + c2). La fréquence reste, la longueur d&apos;onde devient c2 / f.</source>
+        <translation>«Seconda corda…», nel menu della vista della corda, annoda una seconda corda (più scura) alla prima, tra 2 e 12 cm, con la propria celerità c2: alla giunzione, l&apos;onda che viene dalla prima corda è riflessa di r = (c2 − c1) / (c2 + c1) e trasmessa di t = 2 c2 / (c1 + c2). La frequenza resta, la lunghezza d&apos;onda diventa c2 / f.</translation>
+    </message>
 </context>
 <context>
     <name>fenetre::FenetreCorde</name>
@@ -843,6 +870,14 @@ di fisica</translation>
     <message>
         <source>valeur cachée</source>
         <translation>valore nascosto</translation>
+    </message>
+    <message>
+        <source>Jonction : %1 cm</source>
+        <translation>Giunzione: %1 cm</translation>
+    </message>
+    <message>
+        <source>Célérité : %1 cm/s</source>
+        <translation>Celerità: %1 cm/s</translation>
     </message>
 </context>
 <context>
@@ -1189,6 +1224,14 @@ di fisica</translation>
     <message>
         <source>Amplitude de l&apos;impulsion (cm)</source>
         <translation>Ampiezza dell&apos;impulso (cm)</translation>
+    </message>
+    <message>
+        <source>Célérité de la deuxième corde (cm/s)</source>
+        <translation>Celerità della seconda corda (cm/s)</translation>
+    </message>
+    <message>
+        <source>Jonction (cm)</source>
+        <translation>Giunzione (cm)</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,8 @@ QString NomReglage(sim::Reglage r) {
         return OutilsLecon::tr("Déformation (%)");
     case sim::Reglage::Celerite:
         return OutilsLecon::tr("Célérité (cm/s)");
+    case sim::Reglage::Celerite2:
+        return OutilsLecon::tr("Célérité de la deuxième corde (cm/s)");
     case sim::Reglage::Amortissement:
         break;
     }
@@ -157,6 +159,10 @@ Reglages ReglagesDesTraces(const sim::EtatSimulation& etat,
          extremites[std::clamp<int>(etat.Extremite, 0, 2)]},
         {OutilsLecon::tr("Base de temps (s/div)"), etat.DureeBalayage / 10},
     };
+    if (etat.Jonction > 0) {
+        reglages.emplace_back(OutilsLecon::tr("Jonction (cm)"), etat.Jonction);
+        reglages.emplace_back(NomReglage(R::Celerite2), Valeur(etat, R::Celerite2, etat.Celerite2));
+    }
     for (int n : {1, 2}) {
         const QString nom = OutilsLecon::tr("Capteur %1 (cm)").arg(n);
         if (const auto& position = capteursCm[static_cast<size_t>(n)])

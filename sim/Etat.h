@@ -53,6 +53,9 @@ struct EtatSimulation {
     double DebutReflexions = 0; // s of simulation time from which the end reflects
     double DebutSimulation = 0; // s of simulation time the times people read count from
     uint8_t Caches = 0;         // a bit per sim::Reglage a lesson hides
+    double Jonction = 0;        // cm from the vibrator to where a second string starts; 0: none
+    double Celerite2 = 0;       // cm/s, on the second string
+    double DebutJonction = 0;   // s of simulation time from which the junction reflects
     const HistoriqueVibreur* Main = nullptr; // the block's motion while moved by hand
 };
 

@@ -25,6 +25,7 @@ double RameneSousLeSeuil(EtatSimulation& etat, double tempsMs) {
     etat.DebutSoliton -= secondes;
     etat.DebutReflexions -= secondes;
     etat.DebutSimulation -= secondes;
+    etat.DebutJonction -= secondes;
     return tempsMs - spans * PeriodeRecalageMs;
 }
 

@@ -3,6 +3,7 @@
 
 #include "sim/Chiffres.h"
 #include "sim/Etat.h"
+#include "sim/ModeleOnde.h"
 #include "sim/Reglages.h"
 
 #include <algorithm>
@@ -27,6 +28,8 @@ double Lecon::*Champ(Reglage r) {
         return &Lecon::amplitudeImpulsionCm;
     case Reglage::Celerite:
         return &Lecon::celeriteCmS;
+    case Reglage::Celerite2:
+        return &Lecon::celerite2CmS;
     case Reglage::Amortissement:
     case Reglage::Montee:
         break;
@@ -296,6 +299,10 @@ struct Lecteur {
                 return Refuse(base ? ProblemeLecon::HorsBornes : ProblemeLecon::ValeurIllisible,
                               cle, ListeDesBases());
             lecon.baseDeTempsS = *trouvee / 1000.0;
+        } else if (cle == "jonction") {
+            double x = 0;
+            Mesure(cle, v, {JonctionMin, JonctionMax, PointsParCm, "cm"}, x);
+            lecon.jonctionCm = x;
         } else if (cle == "ligne-de-reference") {
             double hauteur = 0;
             Mesure(cle, v, {-3.4, 3.4, 100, "cm"}, hauteur);
@@ -389,6 +396,9 @@ std::string EcritLecon(const Lecon& l) {
         return d.unite.empty() ? std::string() : " " + std::string(d.unite);
     };
     for (const DefinitionReglage& d : Reglages) {
+        // Only with a junction: a lesson without one stays one that earlier versions read.
+        if (d.reglage == Reglage::Celerite2 && !l.jonctionCm)
+            continue;
         if (const auto plage = l.plages.find(d.reglage); plage != l.plages.end())
             texte +=
                 une(d.cle, Texte(plage->second.min) + " .. " + Texte(plage->second.max) + unite(d));
@@ -407,6 +417,9 @@ std::string EcritLecon(const Lecon& l) {
     if (l.ligneDeReferenceCm)
         texte +=
             une("ligne-de-reference", Texte(std::round(*l.ligneDeReferenceCm * 100) / 100) + " cm");
+    if (l.jonctionCm)
+        texte +=
+            une("jonction", Texte(std::round(*l.jonctionCm * PointsParCm) / PointsParCm) + " cm");
     std::string caches;
     for (const DefinitionReglage& d : Reglages)
         if (l.caches.count(d.reglage))

@@ -44,6 +44,8 @@ struct Lecon {
     int montee = static_cast<int>(Definition(Reglage::Montee).ValeurDefaut()); // % rising
     double celeriteCmS = Definition(Reglage::Celerite).ValeurDefaut();
     double amortissement = Definition(Reglage::Amortissement).ValeurDefaut(); // per 10 cm
+    double celerite2CmS = Definition(Reglage::Celerite2).ValeurDefaut();
+    std::optional<double> jonctionCm;             // where the second string starts; nothing: none
     int extremite = 0;                            // 0 endless, 1 fixed, 2 free
     std::optional<double> capteur1Cm, capteur2Cm; // nothing: switched off
     bool oscilloscope = false;                    // shown

@@ -4,6 +4,7 @@
 #include "sim/Etat.h"
 
 #include <array>
+#include <limits>
 
 namespace sim {
 
@@ -31,7 +32,27 @@ double VibreurSolitaire(const EtatSimulation& etat, double u);
 // the end (upside down at a fixed end) and then by the vibrator (upside down too), damped
 // along the whole path, for the reflections at the end since DebutReflexions; the points
 // beyond the end follow it.
-void AjouteReflexions(EtatSimulation& etat, bool periodique);
+// With a junction, only the waves emitted before derniereEmission.
+void AjouteReflexions(EtatSimulation& etat, bool periodique,
+                      double derniereEmission = std::numeric_limits<double>::infinity());
+
+// A second string joined at Jonction (same tension, wave speed Celerite2): a wave arriving
+// from string 1 is reflected r = (c2 - c1) / (c2 + c1) and transmitted t = 2 c2 / (c1 + c2)
+// of its displacement; from string 2, -r and 2 c1 / (c1 + c2).
+struct CoefficientsJonction {
+    double reflechi, transmis, reflechiRetour, transmisRetour;
+};
+CoefficientsJonction Coefficients(double c1, double c2);
+inline constexpr double JonctionMin = 2, JonctionMax = 12; // cm
+// The waves that cross the junction are counted while above FractionNegligeable of the
+// vibrator's, and this many at most in each of the four directions and strings.
+inline constexpr int OndesJonctionMax = AllersRetoursMax;
+
+// With a junction, the string is the sum over every path from the vibrator, through the
+// junction, to the end and back, each crossing or reflection multiplying by its coefficient
+// and each cm by the damping. Waves emitted before the junction was set (they had passed its
+// place) go on as on one string.
+void AjouteJonction(EtatSimulation& etat, bool periodique);
 
 // One evaluation of the string at TempsMs; the mode is the visibility of the periodic panel.
 // With no end, the direct wave alone, as it has always been.

@@ -36,6 +36,8 @@ int& PositionsBarres::operator[](Reglage r) {
         return AmplitudeSoliton;
     case Reglage::Celerite:
         return CeleriteOnde;
+    case Reglage::Celerite2:
+        return Celerite2;
     case Reglage::Amortissement:
         break;
     }
@@ -45,6 +47,7 @@ int& PositionsBarres::operator[](Reglage r) {
 void LitParametres(EtatSimulation& etat, const PositionsBarres& barres) {
     etat.Frequence = FrequenceDepuisBarre(barres.freq);
     etat.Celerite = CeleriteDepuisBarre(barres.CeleriteOnde);
+    etat.Celerite2 = CeleriteDepuisBarre(barres.Celerite2);
     etat.DureeBalayage = etat.BaseDeTemps * 10 / 1000;
     etat.CoefDeformation = CoefDeformationDepuisBarre(barres.Deformation);
     etat.CoefAmortissement = CoefAmortissementDepuisBarre(barres.Amortissement);

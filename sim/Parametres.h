@@ -8,7 +8,7 @@
 
 namespace sim {
 
-// Integer positions of the six parameter scroll bars.
+// Integer positions of the parameter scroll bars.
 struct PositionsBarres {
     int freq = Definition(Reglage::Frequence).defaut;
     int CeleriteOnde = Definition(Reglage::Celerite).defaut;
@@ -16,6 +16,7 @@ struct PositionsBarres {
     int Amortissement = Definition(Reglage::Amortissement).defaut;
     int Amplitude = Definition(Reglage::Amplitude).defaut;
     int AmplitudeSoliton = Definition(Reglage::AmplitudeImpulsion).defaut;
+    int Celerite2 = Definition(Reglage::Celerite2).defaut;
 
     int& operator[](Reglage r);
     int operator[](Reglage r) const { return (*const_cast<PositionsBarres*>(this))[r]; }

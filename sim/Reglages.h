@@ -13,7 +13,15 @@
 
 namespace sim {
 
-enum class Reglage { Frequence, Amplitude, Montee, AmplitudeImpulsion, Celerite, Amortissement };
+enum class Reglage {
+    Frequence,
+    Amplitude,
+    Montee,
+    AmplitudeImpulsion,
+    Celerite,
+    Amortissement,
+    Celerite2, // beyond a junction
+};
 
 struct DefinitionReglage {
     Reglage reglage;
@@ -39,8 +47,9 @@ struct DefinitionReglage {
     constexpr double ValeurDefaut() const { return Valeur(defaut); }
 };
 
-// In the order of the lesson file.
-inline constexpr std::array<DefinitionReglage, 6> Reglages{{
+// In the order of the lesson file. The second string's speed has no bar in the main window:
+// its bar is the second string's panel's, with the same range and steps as the first's.
+inline constexpr std::array<DefinitionReglage, 7> Reglages{{
     {Reglage::Frequence, "frequence", "freq", "Hz", 1, 40, 10, 1, 10},
     {Reglage::Amplitude, "amplitude", "Amplitude", "cm", 0, 30, 5, 10, 10},
     {Reglage::AmplitudeImpulsion, "amplitude-impulsion", "AmplitudeSoliton", "cm", 0, 30, 15, 10,
@@ -48,6 +57,7 @@ inline constexpr std::array<DefinitionReglage, 6> Reglages{{
     {Reglage::Montee, "montee", "Deformation", "%", 10, 90, 50, 10, 1, true},
     {Reglage::Celerite, "celerite", "CeleriteOnde", "cm/s", 1, 200, 50, 10, 10},
     {Reglage::Amortissement, "amortissement", "Amortissement", "", 0, 10, 0, 1, 10},
+    {Reglage::Celerite2, "celerite2", "Celerite2", "cm/s", 1, 200, 50, 10, 10},
 }};
 
 constexpr const DefinitionReglage& Definition(Reglage r) {

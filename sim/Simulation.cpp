@@ -48,6 +48,18 @@ void Simulation::ChoisitExtremite(TypeExtremite extremite) {
     CalculeModele(etat_, Periodique());
 }
 
+void Simulation::PlaceJonction(std::optional<double> cm) {
+    const double avant = etat_.Jonction;
+    etat_.Jonction = cm ? std::clamp(*cm, JonctionMin, JonctionMax) : 0;
+    if ((avant > 0) != (etat_.Jonction > 0))
+        etat_.DebutJonction = etat_.TempsMs / 1000.0;
+    CalculeModele(etat_, Periodique());
+}
+
+std::optional<double> Simulation::Jonction() const {
+    return etat_.Jonction > 0 ? std::optional<double>(etat_.Jonction) : std::nullopt;
+}
+
 void Simulation::Pause() {
     enMarche_ = false;
     FigeTemps(etat_);
@@ -130,6 +142,7 @@ void Simulation::RepartDeZero() {
     etat_.TempsBalayage = 0;
     etat_.OrigineTemps = horloge_();
     etat_.DebutReflexions = 0;
+    etat_.DebutJonction = 0;
     etat_.DebutSimulation = 0;
     etat_.FormeSoliton = SansImpulsion;
     AplatitCorde(etat_);
@@ -147,6 +160,7 @@ void Simulation::Applique(const Lecon& l) {
     for (Reglage r : l.caches)
         etat_.Caches = static_cast<uint8_t>(etat_.Caches | 1 << static_cast<int>(r));
     ChoisitExtremite(static_cast<TypeExtremite>(l.extremite));
+    PlaceJonction(l.jonctionCm);
     MontreOscilloscope(l.oscilloscope);
     for (int n : {1, 2}) {
         const std::optional<double>& position = n == 1 ? l.capteur1Cm : l.capteur2Cm;
@@ -180,6 +194,7 @@ Lecon Simulation::VersLecon() const {
     for (const DefinitionReglage& d : Reglages)
         l.Regle(d.reglage, Valeur(d.reglage));
     l.extremite = etat_.Extremite;
+    l.jonctionCm = Jonction();
     for (int n : {1, 2})
         if (CapteurActif(n))
             (n == 1 ? l.capteur1Cm : l.capteur2Cm) =

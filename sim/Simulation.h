@@ -70,6 +70,12 @@ public:
     // What sensor n reads: the ordinate of the point under the centre of its bar.
     double ValeurCapteur(int n) const;
 
+    // A second string from `cm` (kept within JonctionMin .. JonctionMax) to the end, of wave
+    // speed Valeur(Reglage::Celerite2); nothing: one string. Set or taken away, its
+    // reflections start now, as an end's; moved, the string follows at once.
+    void PlaceJonction(std::optional<double> cm);
+    std::optional<double> Jonction() const;
+
     bool OscilloscopeMontre() const { return oscilloscope_; }
     void MontreOscilloscope(bool montre); // covered, it switches the sensors off
     // The option Sens(index); the sweep goes on where it stood.

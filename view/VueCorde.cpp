@@ -14,6 +14,8 @@ namespace {
 
 const QColor CouleurCorde(127, 127, 127);
 const QColor CouleurBloc(200, 200, 200);
+// A second string, heavier and slower, looks it: darker and thicker; its knot black.
+const QColor CouleurCorde2(70, 70, 70);
 constexpr float DerniereAbscisseQuadrillage = 16;
 
 } // namespace
@@ -59,13 +61,29 @@ int VueCorde::CalculeSegments() {
 void VueCorde::DessineCorde(bool enUnePasse) {
     animation_.LargeurTrait(2);
     const int segments = CalculeSegments();
+    const int jonction =
+        etat_.Jonction > 0
+            ? std::clamp(static_cast<int>(std::lround(etat_.Jonction * sim::PointsParCm)), 0,
+                         segments)
+            : segments;
     for (int i = 0; i < segments; ++i) {
         if (!enUnePasse)
             animation_.Ligne(segments_[i].x1(), segments_[i].y1(), segments_[i].x2(),
-                             segments_[i].y2(), CouleurCorde);
+                             segments_[i].y2(), i < jonction ? CouleurCorde : CouleurCorde2);
     }
+    const std::span<const QLineF> tous(segments_);
     if (enUnePasse)
-        animation_.Lignes(std::span(segments_).first(static_cast<size_t>(segments)), CouleurCorde);
+        animation_.Lignes(tous.first(static_cast<size_t>(jonction)), CouleurCorde);
+    if (enUnePasse && jonction < segments) {
+        animation_.LargeurTrait(3);
+        animation_.Lignes(
+            tous.subspan(static_cast<size_t>(jonction), static_cast<size_t>(segments - jonction)),
+            CouleurCorde2);
+        const auto x = static_cast<float>(jonction) / sim::PointsParCm;
+        const auto y = static_cast<float>(sim::OrdonneeRepos - etat_.Elongation[jonction]);
+        animation_.Boite(x - 0.07f, y - 0.07f, x + 0.07f, y + 0.07f, Qt::black, true);
+        animation_.LargeurTrait(2);
+    }
     marque_.Suit(etat_);
 }
 

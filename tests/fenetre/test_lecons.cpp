@@ -4,6 +4,7 @@
 #include "sim/ModeleOnde.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -51,6 +52,11 @@ struct LeconsTest : ::testing::Test {
         banc.Clique("ActiveCapteur2");
         banc.operator()<kit::Marqueur>("Capteur2")->Deplace(8);
         banc.Choisit("Sens(0)");
+        // A second string, from its panel.
+        fenetre::DeuxiemeCorde& deuxieme = banc.fenetre->PanneauDeuxiemeCorde();
+        deuxieme.active->setChecked(true);
+        deuxieme.jonction->setValue(9 * 12);
+        deuxieme.celerite2->setValue(25);
         for (int tick = 0; tick < 77; ++tick)
             banc.Tick();
         // What a lesson saves and what a new one lets go: the reference line, kept traces.
@@ -82,7 +88,9 @@ TEST_F(LeconsTest, ASavedLessonOpensAsTheSameWindow) {
         << "a saved lesson is confirmed as every other file";
     EXPECT_TRUE(texte.contains("frequence = 2 Hz\n")) << texte.constData();
     EXPECT_TRUE(texte.contains("capteur2 = 8 cm")) << texte.constData();
-    EXPECT_TRUE(texte.endsWith("\nligne-de-reference = 1.25 cm\n")) << texte.constData();
+    EXPECT_TRUE(texte.contains("\nligne-de-reference = 1.25 cm\n")) << texte.constData();
+    EXPECT_TRUE(texte.contains("\ncelerite2 = 2.5 cm/s\n") && texte.contains("\njonction = 9 cm\n"))
+        << texte.constData();
     for (aide::Banc* banc : {&ici, &ailleurs}) {
         ASSERT_EQ(banc->fenetre->OuvreLecon(Chemin("deux-capteurs.vibraligne")), "");
         EXPECT_EQ(banc->Etat().TempsMs, 0) << "the clock from zero";
@@ -92,6 +100,13 @@ TEST_F(LeconsTest, ASavedLessonOpensAsTheSameWindow) {
         ailleurs.Tick();
     }
     EXPECT_TRUE(Pareilles(Photographie(ici), Photographie(ailleurs)));
+    const QImage corde = ici.Surface("Animation").Image();
+    int sombres = 0; // the second string's, beyond 9 cm
+    for (int y = 0; y < corde.height(); ++y)
+        for (int x = 0; x < corde.width(); ++x)
+            sombres += corde.pixelColor(x, y) == QColor(70, 70, 70);
+    EXPECT_GT(sombres, 200);
+    EXPECT_TRUE(ailleurs.fenetre->PanneauDeuxiemeCorde().active->isChecked());
     EXPECT_EQ(ici.Etat().Frequence, 2.0);
     EXPECT_EQ(ailleurs.Etat().Extremite, sim::ExtremiteFixe);
 }

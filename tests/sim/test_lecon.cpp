@@ -58,6 +58,14 @@ TEST(Lecon, AnExampleReadsAsWrittenAndComesBackTheSame) {
         EXPECT_EQ(std::get<sim::Lecon>(lue).frequenceHz, sim::FrequenceDepuisBarre(position))
             << ecrit;
     }
+    // A second string, and its speed, are written only when there is one, for the same.
+    EXPECT_EQ(ecrite.find("celerite2"), std::string::npos);
+    const auto jointe = sim::LitLecon(Exemple + "jonction = 7 cm\ncelerite2 = 2,5 cm/s\n");
+    ASSERT_TRUE(std::holds_alternative<sim::Lecon>(jointe));
+    EXPECT_EQ(*std::get<sim::Lecon>(jointe).jonctionCm, 7);
+    EXPECT_EQ(std::get<sim::Lecon>(jointe).celerite2CmS, 2.5);
+    EXPECT_NE(sim::EcritLecon(std::get<sim::Lecon>(jointe)).find("celerite2 = 2.5 cm/s\n"),
+              std::string::npos);
     // The reference line is written only when shown, for the versions before it.
     EXPECT_FALSE(l.ligneDeReferenceCm.has_value());
     EXPECT_EQ(ecrite.find("ligne-de-reference"), std::string::npos);
@@ -183,6 +191,7 @@ TEST(Lecon, EachFaultIsNamedWithItsLine) {
         {Remplace(Exemple, "10 cm/s", "4 .. cm/s"), P::ValeurIllisible, 11, "celerite"},
         {Exemple + "cacher = celerite, vitesse\n", P::ValeurIllisible, 19, "cacher"},
         {Exemple + "tirage = 0\n", P::HorsBornes, 19, "tirage"},
+        {Exemple + "jonction = 13 cm\n", P::HorsBornes, 19, "jonction"},
         {Exemple + "tolerance = 60 %\n", P::HorsBornes, 19, "tolerance"},
         {Remplace(Exemple, "10 cm/s", "cache AAAA"), P::ValeurIllisible, 11, "celerite"},
         {Remplace(Exemple, "montee = 50 %", "montee 50"), P::LigneIllisible, 10, ""},
@@ -224,7 +233,9 @@ TEST(Lecon, MutatedLessonsReadWholeOrNotAtAll) {
                                   "cacher = celerite, frequence",
                                   "amplitude = cache BAEZ",
                                   "tirage = 4821",
-                                  "tolerance = 2,5 %"};
+                                  "tolerance = 2,5 %",
+                                  "jonction = 7 cm",
+                                  "celerite2 = 0,1 .. 2 cm/s"};
     int lues = 0;
     constexpr int Essais = 200'000;
     for (int essai = 0; essai < Essais; ++essai) {

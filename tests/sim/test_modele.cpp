@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -344,6 +346,120 @@ namespace {
 // Two hours of a hand moving the block, a tick every 10 ms: the history keeps the same ring
 // all along, reads back what the slowest wave still needs, and has forgotten the rest; a
 // clock moved back as a whole moves the motion with it.
+// A string of 5 cm/s joined at 7 cm to one of c2 cm/s, set long before, no damping, no end;
+// the narrow pulse (1.5 cm) leaves the vibrator at 0.5 s.
+sim::EtatSimulation AvecJonction(double c2, int16_t extremite = sim::SansFin) {
+    auto etat = EtatCharge();
+    etat.Jonction = 7;
+    etat.Celerite2 = c2;
+    etat.DebutJonction = -100;
+    etat.Extremite = extremite;
+    etat.DebutReflexions = -100;
+    etat.FormeSoliton = 1;
+    etat.DebutSoliton = 0.5;
+    return etat;
+}
+
+// The point of largest displacement between two abscissas (cm), and its displacement.
+std::pair<int, double> Crete(const sim::EtatSimulation& etat, double de, double a) {
+    int meilleur = static_cast<int>(std::ceil(de * 12));
+    for (int i = meilleur; i <= static_cast<int>(a * 12); ++i)
+        if (std::abs(etat.Elongation[i]) > std::abs(etat.Elongation[meilleur]))
+            meilleur = i;
+    return {meilleur, etat.Elongation[meilleur]};
+}
+
+// Width at half height (cm) of the pulse peaking at point i, between grid points.
+double LargeurAMiHauteur(const sim::EtatSimulation& etat, int i) {
+    const double moitie = etat.Elongation[i] / 2;
+    const auto bord = [&](int pas) {
+        int j = i;
+        while (std::abs(etat.Elongation[j + pas]) > std::abs(moitie))
+            j += pas;
+        const double a = etat.Elongation[j], b = etat.Elongation[j + pas];
+        return (j + pas * (a - moitie) / (a - b)) / 12.0;
+    };
+    return bord(1) - bord(-1);
+}
+
+// Reflected r = (c2 - c1) / (c2 + c1) and transmitted t = 2 c2 / (c1 + c2), the transmitted
+// pulse narrower by c2 / c1 and travelling at c2; a very slow second string nearly a fixed
+// point.
+TEST(Jonction, APulseIsReflectedAndTransmittedAsTheImpedancesSay) {
+    auto etat = AvecJonction(2.5);
+    etat.TempsMs = 1100; // the incident peak at 3 cm
+    sim::CalculeModele(etat, false);
+    const auto [incidente, hauteur] = Crete(etat, 0, 6.9);
+    ASSERT_EQ(incidente, 36);
+    ASSERT_NEAR(hauteur, 1.5, 1e-9);
+    const double largeur = LargeurAMiHauteur(etat, incidente);
+    etat.TempsMs = 2500; // 0.6 s after the junction: 4 cm back, 1.5 cm on
+    sim::CalculeModele(etat, false);
+    const auto [reflechie, r] = Crete(etat, 0, 6.9);
+    const auto [transmise, t] = Crete(etat, 7, 15);
+    EXPECT_EQ(reflechie, 48);
+    EXPECT_EQ(transmise, 102);
+    EXPECT_NEAR(r / hauteur, -1.0 / 3, 0.02 / 3);
+    EXPECT_NEAR(t / hauteur, 2.0 / 3, 0.02 * 2 / 3);
+    EXPECT_NEAR(LargeurAMiHauteur(etat, transmise) / largeur, 0.5, 0.02);
+    // A sensor at 10 cm, on string 2, sees the peak 7 / 5 + 3 / 2.5 s after it left.
+    std::pair<int32_t, double> passage{0, 0};
+    for (int32_t ms = 2500; ms <= 4000; ms += 10) {
+        etat.TempsMs = ms;
+        sim::CalculeModele(etat, false);
+        if (etat.Elongation[120] > passage.second)
+            passage = {ms, etat.Elongation[120]};
+    }
+    EXPECT_EQ(passage.first, 500 + 1400 + 1200);
+
+    auto lente = AvecJonction(0.1);
+    lente.TempsMs = 2500;
+    sim::CalculeModele(lente, false);
+    EXPECT_NEAR(Crete(lente, 0, 6.9).second / 1.5, -0.961, 0.02 * 0.961);
+}
+
+// A second string of the same speed is no junction: the sum over paths is the string
+// without one, for every drive and end, damped or not (a periodic wave with an end to the
+// cut of its series, each cut at the same fraction but not at the same terms), and the
+// model takes it as the string without one, to the bit.
+TEST(Jonction, TheSameWaveSpeedIsTheStringWithoutAJunction) {
+    for (const bool periodique : {true, false})
+        for (const int16_t fin : {sim::SansFin, sim::ExtremiteFixe, sim::ExtremiteLibre}) {
+            auto jointe = AvecJonction(5, fin);
+            jointe.CoefAmortissement = 0.3f;
+            jointe.TempsMs = 7735;
+            auto seule = jointe;
+            sim::CalculeModele(seule, periodique);
+            periodique ? sim::CalculePeriodique(jointe) : sim::CalculeSolitaire(jointe);
+            sim::AjouteJonction(jointe, periodique);
+            const double ecart =
+                periodique && fin != sim::SansFin ? sim::FractionNegligeable : 1e-9;
+            for (int i = 0; i <= sim::DernierPointCalcule; ++i)
+                ASSERT_NEAR(jointe.Elongation[i], seule.Elongation[i], ecart)
+                    << i << (periodique ? " periodic " : " pulse ") << fin;
+            auto modele = seule;
+            modele.Jonction = 0;
+            sim::CalculeModele(modele, periodique);
+            ASSERT_EQ(modele.Elongation, seule.Elongation);
+        }
+}
+
+// Driven periodically, the second string takes the vibrator's period and its own speed: its
+// wavelength is c2 / f, read between the crests of a snapshot.
+TEST(Jonction, BeyondTheJunctionTheWavelengthIsTheSecondSpeedOverTheFrequency) {
+    auto etat = AvecJonction(2.5);
+    etat.TempsMs = 600'000;
+    sim::CalculeModele(etat, true);
+    std::vector<double> cretes;
+    for (int i = 7 * 12 + 1; i < sim::DernierPointCalcule; ++i)
+        if (etat.Elongation[i] > etat.Elongation[i - 1] &&
+            etat.Elongation[i] >= etat.Elongation[i + 1])
+            cretes.push_back(i / 12.0);
+    ASSERT_GE(cretes.size(), 3u);
+    EXPECT_NEAR((cretes.back() - cretes.front()) / static_cast<double>(cretes.size() - 1),
+                2.5 / etat.Frequence, 0.1);
+}
+
 TEST(HistoriqueVibreur, StaysBoundedAndReadsBackWhatTheSlowestWaveNeeds) {
     sim::HistoriqueVibreur main;
     const auto mouvement = [](double t) { return std::sin(t) + 0.5 * std::sin(3.1 * t); };

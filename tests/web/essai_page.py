@@ -40,6 +40,9 @@ with open(lecon, encoding="utf-8") as f:
     texte = f.read()
 with open(os.path.join(site, "faute.vibraligne"), "w", encoding="utf-8") as f:
     f.write(texte.replace("celerite = 10 cm/s", "celerite = 50 cm/s"))
+# A task: the wave speed drawn (19.3 cm/s with draw 18) and hidden.
+with open(os.path.join(site, "tache.vibraligne"), "w", encoding="utf-8") as f:
+    f.write("vibraLIGNE-lecon 1\ncelerite = 16 .. 20 cm/s\ncacher = celerite\n")
 
 class Site(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *arguments):
@@ -432,6 +435,14 @@ try:
                                if t["touche"] in str(n.get("value", {}).get("value"))], 10)
         verifie(bool(aide), "the help's text is in the tree: %s" % (aide or [""])[0][:60])
         touche("Escape", "Escape", 27)
+
+    # A link with a draw: the wave speed heard hidden, its value nowhere in the tree.
+    ouvre("?lang=en&lecon=tache.vibraligne&tirage=18")
+    active_lecteur()
+    clique(*centre("accueil", "Command1", z, origine))
+    entend([(("slider", "Wave speed"), (0, "hidden value", None))], "a task's hidden value")
+    arbre = json.dumps(cdp("Accessibility.getFullAXTree"))
+    verifie("19.3" not in arbre and "19,3" not in arbre, "the hidden value is nowhere in the tree")
 
     # Made for a finger: on the phone, held sideways and touch only, a tap 15 CSS px off a
     # control still acts on it, and a finger drags the wave speed's thumb.
