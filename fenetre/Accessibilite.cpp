@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fenetre/Accessibilite.h"
 
+#include "fenetre/DeuxiemeCorde.h"
 #include "fenetre/Tables.h"
 #include "kit/Controles.h"
 #include "kit/Trouve.h"
+#include "sim/ModeleOnde.h"
 #include "sim/Reglages.h"
 #include "view/Poignee.h"
 
@@ -58,6 +60,7 @@ constexpr Description Descriptions[] = {
     {"Label10", QT_TRANSLATE_NOOP("Accessibilite", "Capteur 2"),
      QT_TRANSLATE_NOOP("Accessibilite", "Activer ou désactiver le capteur 2")},
     {"Capteur1", QT_TRANSLATE_NOOP("Accessibilite", "Position du capteur 1"), nullptr},
+    {"Jonction", QT_TRANSLATE_NOOP("Accessibilite", "Jonction des deux cordes"), nullptr},
     {"Capteur2", QT_TRANSLATE_NOOP("Accessibilite", "Position du capteur 2"), nullptr},
     {"freq", QT_TRANSLATE_NOOP("Accessibilite", "Fréquence"), nullptr},
     {"Amplitude", QT_TRANSLATE_NOOP("Accessibilite", "Amplitude"), nullptr},
@@ -80,12 +83,12 @@ constexpr Description Descriptions[] = {
 // Panel by panel, as the eye reads the window: the string view, the vibration, the
 // medium, the oscilloscope. Hidden controls are skipped by Qt.
 constexpr const char* OrdreTabulation[] = {
-    "Command1",         "Command2",     "Command3",     "Capteur1", "Capteur2",     "Image2",
-    "Label4",           "Label16",      "Label17",      "freq",     "Amplitude",    "Deformation",
-    "AmplitudeSoliton", "Command5",     "Command4",     "Command6", "CeleriteOnde", "Amortissement",
-    "Extremite(0)",     "Extremite(1)", "Extremite(2)", "Image3",   "Label21",      "Label9",
-    "Label10",          "Sens(5)",      "Sens(0)",      "Sens(1)",  "Sens(2)",      "Sens(3)",
-    "Sens(4)",
+    "Command1",      "Command2",         "Command3",     "Capteur1",     "Capteur2", "Jonction",
+    "Image2",        "Label4",           "Label16",      "Label17",      "freq",     "Amplitude",
+    "Deformation",   "AmplitudeSoliton", "Command5",     "Command4",     "Command6", "CeleriteOnde",
+    "Amortissement", "Extremite(0)",     "Extremite(1)", "Extremite(2)", "Image3",   "Label21",
+    "Label9",        "Label10",          "Sens(5)",      "Sens(0)",      "Sens(1)",  "Sens(2)",
+    "Sens(3)",       "Sens(4)",
 };
 
 // The bar each sensor's check box reports on.
@@ -151,7 +154,8 @@ private:
 };
 
 // A sensor's bar is a value: its abscissa in centimetres, from the vibrator to as far as
-// it can go. Other markers (the squares) are plain.
+// it can go; the junction's, its knot's, between its bounds. Other markers (the squares)
+// are plain.
 class MarqueurAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit MarqueurAccessible(Marqueur* marqueur) : QAccessibleWidget(marqueur) {}
@@ -165,23 +169,32 @@ public:
     }
     QString text(QAccessible::Text quoi) const override {
         if (EstUneBarre() && quoi == QAccessible::Description)
-            return DescriptionPosition(Barre()->Gauche());
+            return DescriptionPosition(static_cast<float>(Abscisse()));
         if (EstUneBarre() && quoi == QAccessible::Help)
             return QCoreApplication::translate("Accessibilite",
                                                "Flèches gauche et droite pour le déplacer");
         return QAccessibleWidget::text(quoi);
     }
-    QVariant currentValue() const override { return double(Barre()->Gauche()); }
-    void setCurrentValue(const QVariant& valeur) override { Barre()->Deplace(valeur.toFloat()); }
-    QVariant maximumValue() const override { return double(Barre()->AbscisseMax()); }
-    QVariant minimumValue() const override { return 0.0; }
+    QVariant currentValue() const override { return Abscisse(); }
+    void setCurrentValue(const QVariant& valeur) override {
+        Barre()->Deplace(valeur.toFloat() - (EstLaJonction() ? DemiLargeurJonction : 0));
+    }
+    QVariant maximumValue() const override {
+        return EstLaJonction() ? sim::JonctionMax : double(Barre()->AbscisseMax());
+    }
+    QVariant minimumValue() const override { return EstLaJonction() ? sim::JonctionMin : 0.0; }
     QVariant minimumStepSize() const override { return 0.1; }
 
 private:
     Marqueur* Barre() const { return static_cast<Marqueur*>(widget()); }
+    bool EstLaJonction() const { return Nomme(widget(), "Jonction"); }
     bool EstUneBarre() const {
-        return std::any_of(std::begin(CasesCapteurs), std::end(CasesCapteurs),
+        return EstLaJonction() ||
+               std::any_of(std::begin(CasesCapteurs), std::end(CasesCapteurs),
                            [this](const auto& c) { return Nomme(widget(), c.second); });
+    }
+    double Abscisse() const {
+        return Barre()->Gauche() + (EstLaJonction() ? DemiLargeurJonction : 0);
     }
 };
 

@@ -9,6 +9,10 @@ class QScrollBar;
 
 namespace fenetre {
 
+// The junction's bar on the string view, 57 twips wide as a sensor's, stands centred on the
+// knot: its left edge this far (cm) before it.
+inline constexpr float DemiLargeurJonction = 0.05f;
+
 // The second string's panel, from the string view's menu: whether a second string is tied
 // on, where (its bar in twelfths of a cm, as the string's points), and its wave speed, on a
 // bar of the same range and steps as the first's ("Celerite2", bound by the main window as

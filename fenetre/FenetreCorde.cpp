@@ -255,6 +255,9 @@ void FenetreCorde::Connecte() {
     });
     connect(animation_, &SurfaceDessin::survolGlisser, this,
             [this](QWidget* controle, float x, float y) {
+                if (controle == Trouve<QWidget>(this, "Jonction")) // its panel's bar rules
+                    return deuxieme_->jonction->setValue(static_cast<int>(
+                        std::lround((x + DemiLargeurJonction) * sim::PointsParCm)));
                 capteurs_->SurvolAnimation(controle, x, y);
             });
 }
@@ -375,6 +378,10 @@ void FenetreCorde::MontreJonction() {
     deuxieme_->valeurJonction->setText(tr("Jonction : %1 cm").arg(QLocale().toString(x, 'f', 2)));
     deuxieme_->jonction->setAccessibleDescription(DescriptionPosition(static_cast<float>(x)));
     deuxieme_->jonction->setEnabled(jonction.has_value());
+    // Its bar on the string view, centred on the knot.
+    auto* marque = Trouve<Marqueur>(this, "Jonction");
+    marque->setVisible(jonction.has_value());
+    marque->PlaceGauche(static_cast<float>(x) - DemiLargeurJonction);
     deuxieme_->celerite2->setEnabled(jonction.has_value() &&
                                      !simulation_.Cache(sim::Reglage::Celerite2));
 }

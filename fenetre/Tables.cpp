@@ -56,6 +56,8 @@ constexpr std::array ControlesCorde = std::to_array<Controle>({
      Curseur::Pince, {}, Opaque | Cache},
     {"Capteur1", "Animation", Marqueur, 2760, 0, 57, 3960, {}, BarreCapteur1, {}, {},
      Curseur::Pince, {}, Opaque | Cache},
+    {"Jonction", "Animation", Marqueur, 3960, 0, 57, 3960, {}, BarreJonction, {}, {},
+     Curseur::Pince, {}, Opaque | Cache},
 
     // Vibration panel.
     {"VibrationSolitaire", "Picture2", Panneau, 48, 1056, 5304, 2124, {}, GrisClair, {}, {}, {}, {},

@@ -215,6 +215,10 @@
         <source>Activer le lecteur d&apos;écran</source>
         <translation>Bildschirmleser einschalten</translation>
     </message>
+    <message>
+        <source>Jonction des deux cordes</source>
+        <translation>Knoten der beiden Seile</translation>
+    </message>
 </context>
 <context>
     <name>Actions</name>

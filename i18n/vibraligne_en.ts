@@ -215,6 +215,10 @@
         <source>Activer le lecteur d&apos;écran</source>
         <translation>Turn the screen reader on</translation>
     </message>
+    <message>
+        <source>Jonction des deux cordes</source>
+        <translation>Junction of the two strings</translation>
+    </message>
 </context>
 <context>
     <name>Actions</name>

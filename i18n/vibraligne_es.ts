@@ -215,6 +215,10 @@
         <source>Activer le lecteur d&apos;écran</source>
         <translation>Activar el lector de pantalla</translation>
     </message>
+    <message>
+        <source>Jonction des deux cordes</source>
+        <translation>Unión de las dos cuerdas</translation>
+    </message>
 </context>
 <context>
     <name>Actions</name>

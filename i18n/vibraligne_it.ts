@@ -215,6 +215,10 @@
         <source>Activer le lecteur d&apos;écran</source>
         <translation>Attiva il lettore di schermo</translation>
     </message>
+    <message>
+        <source>Jonction des deux cordes</source>
+        <translation>Giunzione delle due corde</translation>
+    </message>
 </context>
 <context>
     <name>Actions</name>

@@ -37,6 +37,8 @@ inline constexpr Rgb BarreCapteur1{192, 192, 255};
 inline constexpr Rgb BarreCapteur2{255, 224, 192};
 inline constexpr Rgb BarreCapteur1Chargee{230, 230, 255};
 inline constexpr Rgb BarreCapteur2Chargee{255, 240, 220};
+// The second string's knot, dragged along the string as a sensor's bar is.
+inline constexpr Rgb BarreJonction{214, 214, 214};
 // The traces kept on the oscilloscope: each sensor's own colour, faded towards the screen's
 // white, so that the live traces stand out over them.
 inline constexpr Rgb TraceGardee1{192, 193, 225};

@@ -3,6 +3,7 @@
 #include "kit/Controles.h"
 #include "sim/ModeleOnde.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
@@ -55,7 +56,7 @@ struct LeconsTest : ::testing::Test {
         // A second string, from its panel.
         fenetre::DeuxiemeCorde& deuxieme = banc.fenetre->PanneauDeuxiemeCorde();
         deuxieme.active->setChecked(true);
-        deuxieme.jonction->setValue(9 * 12);
+        banc.operator()<kit::Marqueur>("Jonction")->Deplace(9 - fenetre::DemiLargeurJonction);
         deuxieme.celerite2->setValue(25);
         for (int tick = 0; tick < 77; ++tick)
             banc.Tick();
@@ -107,6 +108,9 @@ TEST_F(LeconsTest, ASavedLessonOpensAsTheSameWindow) {
             sombres += corde.pixelColor(x, y) == QColor(70, 70, 70);
     EXPECT_GT(sombres, 200);
     EXPECT_TRUE(ailleurs.fenetre->PanneauDeuxiemeCorde().active->isChecked());
+    QAccessibleInterface* jonction = QAccessible::queryAccessibleInterface(ailleurs("Jonction"));
+    EXPECT_EQ(jonction->role(), QAccessible::Slider);
+    EXPECT_NEAR(jonction->valueInterface()->currentValue().toDouble(), 9, 1e-6);
     EXPECT_EQ(ici.Etat().Frequence, 2.0);
     EXPECT_EQ(ailleurs.Etat().Extremite, sim::ExtremiteFixe);
 }
