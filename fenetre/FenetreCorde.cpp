@@ -530,6 +530,7 @@ std::function<void()> FenetreCorde::Gestionnaire(Commande commande) {
             reponses_->show();
             reponses_->raise();
             reponses_->activateWindow();
+            reponses_->setFocus(); // its first answer's
         };
     case Commande::FigeAspect:
         return [this] { vue_->Fige(); };

@@ -50,6 +50,10 @@ Reponses::Reponses(QWidget* parent, const sim::Simulation& simulation,
     entete_->setTextFormat(Qt::PlainText);
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    // Enter in an answer checks it: no button of the dialog may take it and close it.
+    for (QAbstractButton* bouton : boutons->buttons())
+        if (auto* poussoir = qobject_cast<QPushButton*>(bouton))
+            poussoir->setAutoDefault(false);
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(entete_);
     disposition->addStretch();
@@ -58,6 +62,7 @@ Reponses::Reponses(QWidget* parent, const sim::Simulation& simulation,
 
 void Reponses::Prepare(const QString& titre, const QString& commentaire) {
     reponses_.clear();
+    setFocusProxy(nullptr);
     delete lignes_;
     lignes_ = new QWidget(this);
     auto* grille = new QGridLayout(lignes_);
@@ -87,6 +92,10 @@ void Reponses::Ajoute(QGridLayout* grille, int rangee, sim::Reglage r) {
     saisie->setObjectName(QStringLiteral("Reponse") + QString::number(static_cast<int>(r)));
     auto* verifier = new QPushButton(tr("Vérifier"), lignes_);
     auto* reveler = new QPushButton(tr("Révéler"), lignes_);
+    verifier->setAutoDefault(false);
+    reveler->setAutoDefault(false);
+    if (rangee == 0)
+        setFocusProxy(saisie); // the keyboard in the first answer as the dialog opens
     reveler->setAccessibleDescription(nom);
     verifier->setAccessibleDescription(nom);
     auto* verdict = new QLabel(lignes_);

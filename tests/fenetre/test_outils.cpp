@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -305,7 +306,12 @@ TEST_F(OutilsTest, AHiddenValueIsNowhereAndAMeasuredAnswerIsMarkedRight) {
     using R = sim::Reglage;
     EXPECT_EQ(reponses.Repond(R::Celerite, QLocale().toString(mesuree * 1.2, 'f', 2)),
               "trop grand de 20 %");
-    EXPECT_EQ(reponses.Repond(R::Celerite, QLocale().toString(mesuree, 'f', 2)), "Juste");
+    // The right one typed as a student does, Enter to check it: the dialog stays.
+    auto* saisie = reponses.findChild<QLineEdit*>("Reponse4");
+    saisie->clear();
+    QTest::keyClicks(saisie, QLocale().toString(mesuree, 'f', 2));
+    QTest::keyClick(saisie, Qt::Key_Return);
+    EXPECT_TRUE(reponses.isVisible());
     EXPECT_EQ(outils.Confirmation().text(), "Célérité (cm/s) : Juste");
 #ifdef VIBRA_LIT_TABLEUR
     ASSERT_TRUE(outils.EnregistreMesures(Chemin("rendu.xlsx")).isEmpty());
