@@ -16,7 +16,9 @@ ${VIBRA_LANCEUR:-wine} "$exe" >/dev/null 2>&1 &
 programme=$!
 
 fenetre() { # TITLE: the first visible window of that title, waited for
-    for _ in $(seq 60); do
+    # Wine's first window after the installer's test: not there after 30 s in the first
+    # run, on the CI's machine and on this one, and there in 6 s in the run after.
+    for _ in $(seq 240); do
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.5
