@@ -37,9 +37,11 @@ sim::Lecon FenetreCorde::Lecon() const {
 
 void FenetreCorde::AppliqueLecon(const sim::Lecon& lecon) {
     sim::Lecon l = lecon;
-    if (!l.plages.empty())
-        sim::Tire(l, std::exchange(tirageDemande_, std::nullopt)
-                         .value_or(l.tirage.value_or(NouveauTirage())));
+    if (!l.plages.empty()) {
+        // The teacher's number first, then the lesson's own, else a new one.
+        const std::optional<int> demande = std::exchange(tirageDemande_, std::nullopt);
+        sim::Tire(l, demande ? *demande : l.tirage ? *l.tirage : NouveauTirage());
+    }
     simulation_.Applique(l);
     // What the window shows follows, as the program opens: no string nor trace kept, the
     // string view drawn afresh, nothing of the lesson before left in the pictures.
