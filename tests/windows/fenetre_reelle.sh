@@ -12,13 +12,16 @@ echec() { echo "FAILED: $*" >&2; exit 1; }
 
 programme=
 trap 'kill $programme 2>/dev/null; wineserver -k 2>/dev/null || true' EXIT
+# A wineserver left running by the tests before (the console's, the installer's) keeps the
+# display its desktop started on: the program's windows would open there, never on this
+# test's server. This one starts its own.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 ${VIBRA_LANCEUR:-wine} "$exe" >/dev/null 2>&1 &
 programme=$!
 
 fenetre() { # TITLE: the first visible window of that title, waited for
-    # Wine's first window after the installer's test: not there after 30 s in the first
-    # run, on the CI's machine and on this one, and there in 6 s in the run after.
-    for _ in $(seq 240); do
+    for _ in $(seq 60); do
         id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.5
