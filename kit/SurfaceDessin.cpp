@@ -165,7 +165,7 @@ void SurfaceDessin::DebutSuivi() {
 
 QRect SurfaceDessin::FinSuivi(QRect aRepeindreAussi) {
     suivi_ = false;
-    update(VersLogique(touchee_ | aRepeindreAussi));
+    MetAJour(VersLogique(touchee_ | aRepeindreAussi));
     return touchee_;
 }
 
@@ -174,7 +174,14 @@ void SurfaceDessin::Touche(QRect zoneDevice) {
     if (suivi_)
         touchee_ |= zoneDevice;
     else
-        update(VersLogique(zoneDevice));
+        MetAJour(VersLogique(zoneDevice));
+}
+
+void SurfaceDessin::MetAJour(QRect zone) {
+    QRegion region(zone);
+    for (const Surcouche* surcouche : surcouches_)
+        region |= surcouche->ZoneQuiLitLImage();
+    update(region);
 }
 
 // Device pixels of the image to logical pixels of the widget, inside its border.

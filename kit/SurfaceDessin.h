@@ -35,6 +35,9 @@ public:
     // The widget pixels it may cover; empty when it shows nothing.
     virtual QRect Zone() const = 0;
     virtual void Peint(QPainter& p) const = 0;
+    // What it shows of the picture underneath (a readout of the string under a still
+    // pointer): the pixels to repaint whenever the picture changes, the old and the new.
+    virtual QRect ZoneQuiLitLImage() const { return {}; }
 };
 
 // A child control that its surface paints with the surface's own picture (a sensor's bar or
@@ -131,6 +134,8 @@ protected:
     void childEvent(QChildEvent* evenement) override;
 
 private:
+    // Repaints zone, and what overlays read of the picture.
+    void MetAJour(QRect zone);
     void PrepareImage();
     void Remplit(QRect zone, QRgb couleur);
     void Touche(QRect zoneDevice);

@@ -154,8 +154,20 @@ void Mesureur::Peint(QPainter& p) const {
         // At the press: the pointer's own readout stands at the other end.
         boite(TexteEcart(), a);
     }
-    if (const QString texte = Texte(); !texte.isEmpty() && !lectureMasquee_)
+    lecturePeinte_ = {};
+    if (const QString texte = Texte(); !texte.isEmpty() && !lectureMasquee_) {
         boite(texte, *pointeur_);
+        lecturePeinte_ = BoiteTexte(texte, *pointeur_);
+    }
+}
+
+// The readout reads the picture's values under a pointer that may stay still while they
+// change: repainted with them, where it was (its width follows its digits) and where it is.
+QRect Mesureur::ZoneQuiLitLImage() const {
+    const QString texte = lectureMasquee_ ? QString() : Texte();
+    const QRect maintenant = texte.isEmpty() ? QRect() : BoiteTexte(texte, *pointeur_);
+    const QRect zone = lecturePeinte_ | maintenant;
+    return zone.isEmpty() ? QRect() : zone.adjusted(-1, -1, 1, 1);
 }
 
 } // namespace mesure

@@ -35,6 +35,7 @@ public:
 
     QRect Zone() const override;
     void Peint(QPainter& p) const override;
+    QRect ZoneQuiLitLImage() const override;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -53,6 +54,7 @@ private:
     std::optional<QPointF> depart_, arrivee_; // surface units
     bool enCours_ = false;
     bool lectureMasquee_ = false;
+    mutable QRect lecturePeinte_; // where the readout was last painted
 };
 
 // A number for a person, in the language of the interface ("0,25" in French).

@@ -513,6 +513,12 @@ TEST_F(OutilsTest, ReadoutsAndMeasurementsReadTheSameUnitsAtEveryZoom) {
         EXPECT_NEAR(nombres[0], 3.0, demiPixel) << zoom;
         EXPECT_NEAR(nombres[1], banc.Etat().Elongation[36], 0.005) << zoom;
         EXPECT_TRUE(outils.SurLaCorde().Texte().startsWith("x = ")) << zoom;
+        // The string moves on under a still pointer, far above it: the readout follows.
+        Survole(vue, 3.0, 0.5);
+        QCoreApplication::processEvents();
+        for (int tick = 0; tick < 37; ++tick)
+            banc.Tick();
+        EXPECT_TRUE(aide::CommeRedessine(&vue)) << "the readout after ticks, " << zoom;
         QEvent depart(QEvent::Leave);
         QCoreApplication::sendEvent(&vue, &depart);
         EXPECT_TRUE(outils.SurLaCorde().Texte().isEmpty()) << "gone when the pointer leaves";
