@@ -40,9 +40,11 @@ qt_fonctions_requises=(filedialog messagebox textbrowser menu contextmenu dialog
                        style_fusion style_stylesheet tooltip png)
 
 # qt_construit NAME PREFIX STAMP VERSION [cmake options...]: Qt built from Debian's source
-# package qt6-base of that VERSION into PREFIX, unless PREFIX's stamp is STAMP already. An
+# package qt6-base of that VERSION, with the patches listed in qt_correctifs applied, into
+# PREFIX, unless PREFIX's stamp is STAMP already (the stamp must cover the patches). An
 # interrupted build (the session stopped, the machine went down) resumes in its own folder
 # of the cache where it stopped, as long as the stamp is the same.
+qt_correctifs=()
 qt_construit() {
     local nom="$1" prefixe="$2" empreinte="$3" version="$4"
     shift 4
@@ -53,6 +55,11 @@ qt_construit() {
         mkdir -p "$travail"
         sources_debian qt6-base "$version"
         (cd "$travail" && apt-get source -q "qt6-base=$version" >/dev/null)
+        local correctif
+        for correctif in "${qt_correctifs[@]}"; do
+            patch -d "$(find "$travail" -maxdepth 1 -type d -name 'qt6-base-*')" -p1 --batch \
+                --quiet <"$correctif"
+        done
         echo "$empreinte" >"$travail/.empreinte"
     fi
     local source

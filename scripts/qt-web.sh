@@ -19,6 +19,9 @@ emsdk_prepare() {
 
 # No threads, so that the page needs no cross-origin isolation headers from its server.
 qt_web_options=(-DFEATURE_thread=OFF)
+# Qt 6.8 puts a window's whole image on its canvas at every frame, however little changed:
+# the page's string, the only thing that moves, then cost the browser the whole window.
+qt_correctifs=("$racine/scripts/qt-web-canevas.patch")
 
 # Debian 13 mends its Qt 6.8.2 now and then (+deb13uN): the one its mirror has is built,
 # and kept as long as the upstream version and the options are the same.
@@ -28,7 +31,8 @@ qt_web_construit() {
     version="$(apt-cache showsrc qt6-base | sed -n 's/^Version: //p' | grep "^$qt_web_version+" | head -n 1)"
     [ -n "$version" ] || { echo "no source of qt6-base $qt_web_version in Debian 13" >&2; return 1; }
     empreinte="$({ echo "$qt_web_version"; emcc --version | head -n 1;
-                   printf '%s\n' "${qt_options_communes[@]}" "${qt_web_options[@]}"; } |
+                   printf '%s\n' "${qt_options_communes[@]}" "${qt_web_options[@]}";
+                   cat "${qt_correctifs[@]}"; } |
                  sha256sum | cut -d' ' -f1)"
     qt_construit web "$qt_web" "$empreinte" "$version" \
         -DCMAKE_TOOLCHAIN_FILE="$emscripten_cmake" "${qt_web_options[@]}"
