@@ -10,11 +10,14 @@ racine_web="$cache/debian-13"
 # for a cross build come from it), Linguist for the catalogues, apt-get source's tools, the
 # build's tools; for the tests, Node, GoogleTest's source, Chromium with its driver and
 # Selenium, tesseract, ImageMagick and openpyxl to read what the page shows and writes, and
-# what the desktop witness runs on (Qt's offscreen platform, Carlito).
+# what the desktop witness runs on (Qt's offscreen platform, Carlito); WebKit's driver and
+# Firefox ESR, the engines of iPads and of many schools' computers, with an X server for
+# WebKitGTK.
 paquets_racine_web=(emscripten qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
                     cmake ninja-build g++ dpkg-dev ca-certificates python3 nodejs googletest
                     chromium chromium-driver python3-selenium tesseract-ocr imagemagick
-                    python3-openpyxl unzip qt6-qpa-plugins fonts-crosextra-carlito)
+                    python3-openpyxl unzip qt6-qpa-plugins fonts-crosextra-carlito
+                    webkit2gtk-driver firefox-esr xvfb)
 
 racine_web_demonte() {
     local m

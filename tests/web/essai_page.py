@@ -17,17 +17,11 @@ from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
 
+from commun import ACTIVE_LECTEUR, Image, attend, bilan, verifie
+
 page_source, temoin, travail = (os.path.abspath(a) for a in sys.argv[1:4])
 ici = os.path.dirname(os.path.abspath(__file__))
 os.makedirs(travail, exist_ok=True)
-echecs = []
-
-
-def verifie(condition, quoi):
-    print(("ok: " if condition else "FAILED: ") + quoi, flush=True)
-    if not condition:
-        echecs.append(quoi)
-    return condition
 
 
 # The site: the page's files and the lessons a teacher put beside them.
@@ -80,31 +74,13 @@ def cdp(commande, **parametres):
     return navigateur.execute_cdp_cmd(commande, parametres)
 
 
-class Ecran:
-    """A screenshot of the page, its pixels read through ImageMagick."""
+class Ecran(Image):
+    """A screenshot of the page."""
 
     def __init__(self, nom):
-        self.chemin = os.path.join(travail, nom + ".png")
-        navigateur.save_screenshot(self.chemin)
-        brut = subprocess.run(["convert", self.chemin, "-depth", "8", "rgb:-"], check=True,
-                              capture_output=True).stdout
-        taille = subprocess.run(["identify", "-format", "%w %h", self.chemin], check=True,
-                                capture_output=True, text=True).stdout.split()
-        self.l, self.h = int(taille[0]), int(taille[1])
-        self.brut = brut
-
-    def couleur(self, x, y):
-        i = 3 * (int(y) * self.l + int(x))
-        return "#%02X%02X%02X" % tuple(self.brut[i:i + 3])
-
-    def compte(self, zone, couleur):
-        x, y, l, h = zone
-        return sum(self.couleur(i, j) == couleur for j in range(y, y + h) for i in range(x, x + l))
-
-    def differents(self, autre, zone):
-        x, y, l, h = zone
-        return sum(self.couleur(i, j) != autre.couleur(i, j)
-                   for j in range(y, y + h) for i in range(x, x + l))
+        chemin = os.path.join(travail, nom + ".png")
+        navigateur.save_screenshot(chemin)
+        super().__init__(chemin)
 
 
 def lit(ecran):
@@ -144,26 +120,10 @@ def touche(texte, code, touche_virtuelle, modificateurs=0):
             windowsVirtualKeyCode=touche_virtuelle)
 
 
-def attend(condition, secondes=30):
-    fin = time.time() + secondes
-    while time.time() < fin:
-        resultat = condition()
-        if resultat:
-            return resultat
-        time.sleep(0.25)
-    return None
-
-
 def active_lecteur():
     """Presses the page's hidden buttons that turn the screen reader's support on, as its
     user does; their words."""
-    return navigateur.execute_script("""
-        const trouves = [];
-        document.querySelectorAll("#qt-shadow-container").forEach(c => c.shadowRoot
-            .querySelectorAll(".hidden-visually-read-by-screen-reader")
-            .forEach(b => trouves.push(b)));
-        trouves.forEach(b => b.click());
-        return trouves.map(b => b.innerText);""")
+    return navigateur.execute_script(ACTIVE_LECTEUR)
 
 
 def annonce_lue(texte):
@@ -252,10 +212,14 @@ try:
     cdp("Browser.grantPermissions", origin=origine_site,
         permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
     touche("c", "KeyC", 67, modificateurs=2)
-    types = navigateur.execute_async_script("""
+    # The picture is encoded and handed over after the key, at the page's pace: a loaded
+    # machine once took more than a second.
+    presse_papiers = lambda: navigateur.execute_async_script("""
         const fini = arguments[arguments.length - 1];
         setTimeout(() => navigator.clipboard.read().then(
-            elements => fini(elements.flatMap(e => e.types)), e => fini(String(e))), 1000);""")
+            elements => fini(elements.flatMap(e => e.types)), e => fini(String(e))), 500);""")
+    types = attend(lambda: (lambda t: t if "image/png" in t else None)(presse_papiers()), 10) \
+        or presse_papiers()
     verifie("image/png" in types, "Ctrl+C puts the picture on the clipboard (%s)" % types)
     cdp("Browser.resetPermissions")
     cdp("Browser.setPermission", origin=origine_site, permission={"name": "clipboard-write"},
@@ -658,6 +622,4 @@ finally:
     navigateur.quit()
     serveur.shutdown()  # a second time does nothing
 
-# Said again at the end, where a log cut in its middle still shows them.
-print("%d failed%s" % (len(echecs), "".join("\n  " + quoi for quoi in echecs)))
-sys.exit(1 if echecs else 0)
+bilan()
