@@ -84,6 +84,12 @@ bool Mesureur::eventFilter(QObject* objet, QEvent* evenement) {
                 Oublie();
         }
         break;
+    case QEvent::ContextMenu:
+        // A finger held still opens the menu, which takes the release: that press was the
+        // menu's, not the start of a measurement.
+        if (enCours_)
+            Oublie();
+        break;
     case QEvent::Leave:
     case QEvent::Hide:
         Change([this] { pointeur_.reset(); });

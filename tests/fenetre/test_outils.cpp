@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -535,6 +536,14 @@ TEST_F(OutilsTest, ReadoutsAndMeasurementsReadTheSameUnitsAtEveryZoom) {
         EXPECT_NEAR(nombres[1], -5.0, 0.05) << "dy, up is positive";
         QTest::mouseClick(&vue, Qt::LeftButton, {}, vue.VersWidget(7, 2).toPoint());
         EXPECT_TRUE(outils.SurLaCorde().TexteEcart().isEmpty()) << "a click measures nothing";
+        // A finger held still: its press opens the menu, whose popup takes the release.
+        const QPoint tenu = vue.VersWidget(7, 2).toPoint();
+        QTest::mousePress(&vue, Qt::LeftButton, {}, tenu);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, tenu, vue.mapToGlobal(tenu));
+        QCoreApplication::sendEvent(&vue, &menu);
+        EXPECT_TRUE(outils.SurLaCorde().TexteEcart().isEmpty()) << "a long press measures nothing";
+        if (auto* ouvert = QApplication::activePopupWidget())
+            ouvert->close();
 
         // On the screen: a 5 s sweep over ten divisions; up is positive.
         Survole(ecran, 4.0, 2.5);

@@ -114,10 +114,36 @@ def doigt(type_, x=None, y=None):
     cdp("Input.dispatchTouchEvent", type=type_, touchPoints=points)
 
 
-def touche(texte, code, touche_virtuelle, modificateurs=0):
+def touche(texte, code, touche_virtuelle, modificateurs=0, attendre=False):
+    """A key; with attendre, one that opens or closes a box: a box that opens takes the keys
+    and one that closes gives them back, a moment later, and a key sent in between is lost,
+    where a person waits to see the box come or go. Waits until the keys are with a window
+    that was not shown before, or the one that had them is gone."""
+    avant = clavier() if attendre else None
     for type_ in ("keyDown", "keyUp"):
         cdp("Input.dispatchKeyEvent", type=type_, key=texte, code=code, modifiers=modificateurs,
             windowsVirtualKeyCode=touche_virtuelle)
+    if attendre:
+        def passe(apres):
+            ouverte = apres["qui"] in apres["fenetres"] and apres["qui"] not in avant["fenetres"]
+            fermee = avant["qui"] in avant["fenetres"] and avant["qui"] not in apres["fenetres"]
+            return apres["qui"] and (ouverte or fermee)
+        attend(lambda: passe(clavier()), 10)
+
+
+def clavier():
+    """Which of the page's windows has the keys (Qt's text input counts as the window it
+    serves), and which windows are shown."""
+    return navigateur.execute_script("""
+        const ecran = document.querySelector("#qt-shadow-container").shadowRoot;
+        const fenetres = [...ecran.querySelectorAll(".qt-window")]
+            .filter(f => f.getClientRects().length).map(f => f.id);
+        let a = document.activeElement;
+        while (a && a.shadowRoot && a.shadowRoot.activeElement)
+            a = a.shadowRoot.activeElement;
+        const fenetre = a && a.closest(".qt-window");
+        return {qui: fenetre ? fenetre.id : a && a.tagName == "INPUT" ? "saisie" : null,
+                fenetres: fenetres};""")
 
 
 def active_lecteur():
@@ -205,7 +231,7 @@ try:
     menu = Ecran("appui-long")
     verifie(menu.differents(apres, (400, 300, 150, 120)) > 3000,
             "a long press opens the context menu")
-    touche("Escape", "Escape", 27)
+    touche("Escape", "Escape", 27, attendre=True)
 
     # Ctrl+C: the picture on the clipboard where the browser allows it, and said where not.
     origine_site = adresse.rsplit("/", 1)[0]
@@ -224,8 +250,8 @@ try:
     cdp("Browser.resetPermissions")
     cdp("Browser.setPermission", origin=origine_site, permission={"name": "clipboard-write"},
         setting="denied")
-    touche("c", "KeyC", 67, modificateurs=2)
-    time.sleep(1)
+    touche("c", "KeyC", 67, modificateurs=2, attendre=True)
+    time.sleep(0.5)
     verifie("does not let the page copy" in lit(Ecran("copie-refusee")),
             "a browser that refuses the clipboard is said to")
     touche("Enter", "Enter", 13)
@@ -243,8 +269,8 @@ try:
         vue_barre = lecon_ecran.couleur(x + l // 2, y + h // 3)
         verifie(vue_barre == barre, "the lesson's sensor %d stands at its place: %s (%s expected)"
                 % (n, vue_barre, barre))
-    touche("s", "KeyS", 83, modificateurs=2)
-    time.sleep(1)
+    touche("s", "KeyS", 83, modificateurs=2, attendre=True)
+    time.sleep(0.5)
     question = lit(Ecran("type-de-fichier"))
     verifie("xlsx" in question and "csv" in question, "Ctrl+S asks which type: " + question)
     touche("Enter", "Enter", 13)
@@ -264,8 +290,7 @@ try:
         verifie(len(ecarts) == len(lignes) and max(ecarts) < 1e-9,
                 "its numbers are the desktop program's (largest difference %g)" % max(ecarts))
         # The other type, one Tab away: the same samples, as text in the French way.
-        touche("s", "KeyS", 83, modificateurs=2)
-        time.sleep(1)
+        touche("s", "KeyS", 83, modificateurs=2, attendre=True)
         touche("Tab", "Tab", 9)
         touche("Enter", "Enter", 13)
         csv = os.path.join(telechargements, "mesures.csv")
@@ -342,8 +367,9 @@ try:
         return noeuds
 
     def entend(attendus, quand):
-        noeuds = attend(lambda: (lambda n: n if all(c in n for c, _ in attendus) else None)(
-            entendus()), 10) or entendus()
+        # What the page says comes when it has it (a lesson fetched, a key taken): waited for.
+        noeuds = attend(lambda: (lambda n: n if all(n.get(c) == v for c, v in attendus)
+                                 else None)(entendus()), 10) or entendus()
         for cle, (valeur, mots, coche) in attendus:
             verifie(noeuds.get(cle) == (valeur, mots, coche), "heard %s: %s %s (%s expected)"
                     % (quand, cle, noeuds.get(cle), (valeur, mots, coche)))
@@ -387,8 +413,7 @@ try:
         entend([(("slider", t["frequence"]), (11, t["hertz"] % ("1.1" if langue == "en" else "1,1"),
                                               None))], "the frequency raised by a key")
         # The word after a save, read out from the page's live region.
-        touche("s", "KeyS", 83, modificateurs=2)
-        time.sleep(1)
+        touche("s", "KeyS", 83, modificateurs=2, attendre=True)
         touche("Enter", "Enter", 13)
         annonce = annonce_lue(t["fichier"])
         verifie(bool(annonce), "the word after a save reaches a live region: %s" % annonce)
