@@ -1,9 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the scripts that build Qt 6.4.2 for another platform (Windows, the web): Qt
-# comes from Debian's own source package qt6-base, of the Linux build's version, built once
+# Sourced by the scripts that build Qt for another platform (Windows, the web), in their
+# Debian 13 root: Qt 6.8 LTS comes from Debian 13's own source package qt6-base, built once
 # as static libraries into the cache, and reused as long as the cache's stamp names the
-# same source and the same configuration.
-qt_version_source="6.4.2+dfsg-10"
+# same version and the same configuration.
+qt_lts=6.8.2
+
+# Debian 13 mends its Qt 6.8.2 now and then (+deb13uN): the one its mirror has is built.
+qt_lts_source() {
+    apt-cache showsrc qt6-base | sed -n 's/^Version: //p' | grep "^$qt_lts+" | head -n 1 | grep . ||
+        { echo "no source of qt6-base $qt_lts in Debian 13" >&2; return 1; }
+}
 
 # What this program does not use stays out, on every platform, so that a fresh machine
 # builds Qt twice within CI's time: no module but Core, Gui, Widgets, Test and what they
@@ -99,7 +105,8 @@ qt_construit() {
 }
 
 # Qt's own catalogues for the program's languages, which Windows and a page do not have: compiled
-# from Debian's source package qt6-translations of the same Qt, to be built in.
+# on this machine from Debian 12's source package qt6-translations (the Linux build's Qt),
+# to be built in; the dialogs the program uses say the same in 6.8.
 qt_traductions="$cache/qt-6.4.2-traductions"
 qt_traductions_version="6.4.2-1"
 
@@ -108,7 +115,7 @@ langues() { grep -v '^#' "$racine/i18n/langues" | tr ' ' '\n' | cut -c1-2 | grep
 
 qt_traductions_construit() {
     [ "$(cat "$qt_traductions/.version" 2>/dev/null)" = "$qt_traductions_version" ] && return 0
-    sources_debian qt6-base "$qt_version_source"
+    sources_debian qt6-translations "$qt_traductions_version"
     local travail="$cache/qt-traductions-construction"
     rm -rf "$travail" "$qt_traductions"
     mkdir -p "$travail" "$qt_traductions"

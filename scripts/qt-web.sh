@@ -2,8 +2,7 @@
 # Sourced by scripts/web, and run inside its Debian 13 root: Qt 6.8 LTS for WebAssembly, and
 # what the program links, built once into the cache with Debian 13's Emscripten.
 source "$racine/scripts/qt-commun.sh"
-qt_web_version=6.8.2
-qt_web="$cache/qt-$qt_web_version-web"
+qt_web="$cache/qt-$qt_lts-web"
 emscripten_cmake=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 
 # Qt checks Emscripten's version through an emsdk's layout: a folder whose .emscripten
@@ -23,14 +22,11 @@ qt_web_options=(-DFEATURE_thread=OFF)
 # the page's string, the only thing that moves, then cost the browser the whole window.
 qt_correctifs=("$racine/scripts/qt-web-canevas.patch")
 
-# Debian 13 mends its Qt 6.8.2 now and then (+deb13uN): the one its mirror has is built,
-# and kept as long as the upstream version and the options are the same.
 qt_web_construit() {
     emsdk_prepare
     local empreinte version
-    version="$(apt-cache showsrc qt6-base | sed -n 's/^Version: //p' | grep "^$qt_web_version+" | head -n 1)"
-    [ -n "$version" ] || { echo "no source of qt6-base $qt_web_version in Debian 13" >&2; return 1; }
-    empreinte="$({ echo "$qt_web_version"; emcc --version | head -n 1;
+    version="$(qt_lts_source)" || return 1
+    empreinte="$({ echo "$qt_lts"; emcc --version | head -n 1;
                    printf '%s\n' "${qt_options_communes[@]}" "${qt_web_options[@]}";
                    cat "${qt_correctifs[@]}"; } |
                  sha256sum | cut -d' ' -f1)"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # One check of the Windows build under Wine:
-#   verifie_windows.sh imports|console|portable|installeur EXE ZIP SETUP VERSION
+#   verifie_windows.sh imports|console|portable|installeur EXE ZIP SETUP VERSION QT QT_SOURCE
+# (QT, QT_SOURCE: the version of Qt linked in and of Debian's source package it came from)
 set -euo pipefail
-quoi="$1" exe="$2" zip="$3" installeur="$4" version="$5"
+quoi="$1" exe="$2" zip="$3" installeur="$4" version="$5" qt="$6" qt_source="$7"
 export WINEDEBUG=-all
 prefixe="${WINEPREFIX:-$HOME/.wine}"
 echec() { echo "FAILED: $*" >&2; exit 1; }
@@ -50,8 +51,9 @@ portable)
              licences/mingw-w64/copyright; do
         [ -f "$dossier/$f" ] || echec "the zip has no $f"
     done
-    grep -q "Qt 6.4.2" "$dossier/AVIS-LICENCES.txt" || echec "the notice names no Qt version"
-    grep -q "6.4.2+dfsg-10" "$dossier/AVIS-LICENCES.txt" || echec "the notice names no source package"
+    grep -qF "Qt $qt " "$dossier/AVIS-LICENCES.txt" || echec "the notice names no Qt $qt"
+    grep -qF "version $qt_source" "$dossier/AVIS-LICENCES.txt" ||
+        echec "the notice names no source package $qt_source"
     grep -q "GNU GENERAL PUBLIC LICENSE" "$dossier/LICENSE.txt" || echec "no GPL text"
     tar -tzf "$dossier/vibraligne-$version-source.tar.gz" >"$travail/sources"
     grep -qx "vibraligne-$version/CMakeLists.txt" "$travail/sources" ||
