@@ -5,7 +5,8 @@
 # same version and the same configuration.
 qt_lts=6.8.2
 
-# Debian 13 mends its Qt 6.8.2 now and then (+deb13uN): the one its mirror has is built.
+# Debian 13 mends its Qt 6.8.2 now and then (+deb13uN): the one its mirror has is built,
+# and kept as long as the upstream version and the options are the same.
 qt_lts_source() {
     apt-cache showsrc qt6-base | sed -n 's/^Version: //p' | grep "^$qt_lts+" | head -n 1 | grep . ||
         { echo "no source of qt6-base $qt_lts in Debian 13" >&2; return 1; }
