@@ -12,9 +12,10 @@
 #   in turn, three times each, in this one run: the ratio of their medians; and how busy the
 #   page's main thread was meanwhile, where the program itself runs;
 # - the browser's floor, in turn with them: a bare page of the same size that, every 10 ms,
-#   changes one band of pixels the size of the string view's and, at each frame, hands its
-#   canvas to WebGL as Qt's WebAssembly platform does (the band uploaded, the whole canvas
-#   drawn) -- the least a page can do to show a moving string at that tick.
+#   changes one band of pixels the size of the string view's and, at each frame, hands it to
+#   WebGL (the band uploaded, the whole canvas drawn; a 2D canvas given the band, as Qt 6.8's
+#   platform does, cost the same within the noise) -- the least a page can do to show a
+#   moving string at that tick.
 import functools, gzip, http.server, json, os, statistics, subprocess, sys, tempfile, threading
 import time
 

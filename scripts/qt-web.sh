@@ -19,7 +19,8 @@ emsdk_prepare() {
 # No threads, so that the page needs no cross-origin isolation headers from its server.
 qt_web_options=(-DFEATURE_thread=OFF)
 # Qt 6.8 puts a window's whole image on its canvas at every frame, however little changed:
-# the page's string, the only thing that moves, then cost the browser the whole window.
+# the page's string, the only thing that moves, then cost the browser the whole window. And
+# it paints an opaque window as a translucent one, each pixel through its slowest path.
 qt_correctifs=("$racine/scripts/qt-web-canevas.patch")
 
 qt_web_construit() {
