@@ -369,6 +369,13 @@ void SurfaceDessin::paintEvent(QPaintEvent* evenement) {
     QPainter p(this);
     const QRect interieur(1, 1, width() - 2, height() - 2);
     const QRect zone = evenement->rect() & interieur;
+    // The one-pixel border, filled two pixels deep under the picture, which covers the inner
+    // one: stroked, it was one device pixel wide at a ratio of 2, and at a fractional ratio
+    // its edge and the picture's rounded apart; the device row between them was painted by
+    // nothing and kept what was there before (on a page, what lies behind the canvas).
+    if (zone != evenement->rect())
+        for (const QRect& bord : QRegion(rect()) - QRegion(rect().adjusted(2, 2, -2, -2)))
+            p.fillRect(bord, Qt::black);
     if (!zone.isEmpty()) {
         // Rectangle by rectangle: the region leaves out the markers standing on the
         // surface, and one copy of its bounding rectangle would go through the raster
@@ -396,10 +403,6 @@ void SurfaceDessin::paintEvent(QPaintEvent* evenement) {
             surcouche->Peint(p);
             p.restore();
         }
-    }
-    if (zone != evenement->rect()) {
-        p.setPen(Qt::black);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 

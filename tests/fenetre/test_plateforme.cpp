@@ -108,10 +108,24 @@ TEST(Plateforme, ALessonRunsAndShowsWhatItShould) {
             chiffres += imageRegle.pixelColor(x, y).lightness() < 100;
     EXPECT_GT(chiffres, 100);
 
-    // And what reaches the screen is that picture, at the screen's ratio.
-    banc.fenetre->repaint();
-    const QImage vueEcran = vue.grab().toImage();
-    EXPECT_EQ(vueEcran.devicePixelRatio(), banc.fenetre->devicePixelRatioF());
+    // And what reaches the screen is that picture, at the screen's ratio, every device pixel
+    // of the surfaces painted: at a fractional ratio a row between a border and the picture
+    // once kept whatever was there before (on a page, what lies behind the canvas).
+    const qreal ratioEcran = banc.fenetre->devicePixelRatioF();
+    QImage fenetre(banc.fenetre->size() * ratioEcran, QImage::Format_RGB32);
+    fenetre.setDevicePixelRatio(ratioEcran);
+    fenetre.fill(Qt::magenta);
+    banc.fenetre->render(&fenetre);
+    for (const char* nom : {"Animation", "Regle", "Oscillo"}) {
+        const QWidget& surface = banc.Surface(nom);
+        const QRect zone(surface.mapTo(banc.fenetre.get(), QPoint(0, 0)) * ratioEcran,
+                         surface.size() * ratioEcran);
+        int oublies = 0;
+        for (int y = zone.top() + 1; y < zone.bottom(); ++y)
+            for (int x = zone.left() + 1; x < zone.right(); ++x)
+                oublies += fenetre.pixelColor(x, y) == Qt::magenta;
+        EXPECT_EQ(oublies, 0) << nom << " at ratio " << ratioEcran;
+    }
 }
 
 // Lines keep their width in pixels of the layout at any ratio: whole device pixels, with no
