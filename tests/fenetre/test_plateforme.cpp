@@ -112,6 +112,8 @@ TEST(Plateforme, ALessonRunsAndShowsWhatItShould) {
     // of the surfaces painted: at a fractional ratio a row between a border and the picture
     // once kept whatever was there before (on a page, what lies behind the canvas).
     const qreal ratioEcran = banc.fenetre->devicePixelRatioF();
+    banc.fenetre->repaint();
+    EXPECT_EQ(vue.grab().toImage().devicePixelRatio(), ratioEcran);
     QImage fenetre(banc.fenetre->size() * ratioEcran, QImage::Format_RGB32);
     fenetre.setDevicePixelRatio(ratioEcran);
     fenetre.fill(Qt::magenta);
