@@ -72,6 +72,8 @@ constexpr Description Descriptions[] = {
      QT_TRANSLATE_NOOP("Accessibilite", "L'onde quitte la corde sans revenir")},
     {"Extremite(1)", QT_TRANSLATE_NOOP("Accessibilite", "Extrémité fixe"), nullptr},
     {"Extremite(2)", QT_TRANSLATE_NOOP("Accessibilite", "Extrémité libre"), nullptr},
+    {"Animation", QT_TRANSLATE_NOOP("Accessibilite", "Vue de la corde"), nullptr},
+    {"Oscillo", QT_TRANSLATE_NOOP("Accessibilite", "Oscilloscope"), nullptr},
     {"Sens(5)", QT_TRANSLATE_NOOP("Accessibilite", "0,1 seconde par division"), nullptr},
     {"Sens(0)", QT_TRANSLATE_NOOP("Accessibilite", "0,2 seconde par division"), nullptr},
     {"Sens(1)", QT_TRANSLATE_NOOP("Accessibilite", "0,5 seconde par division"), nullptr},
@@ -83,12 +85,12 @@ constexpr Description Descriptions[] = {
 // Panel by panel, as the eye reads the window: the string view, the vibration, the
 // medium, the oscilloscope. Hidden controls are skipped by Qt.
 constexpr const char* OrdreTabulation[] = {
-    "Command1",      "Command2",         "Command3",     "Capteur1",     "Capteur2", "Jonction",
-    "Image2",        "Label4",           "Label16",      "Label17",      "freq",     "Amplitude",
-    "Deformation",   "AmplitudeSoliton", "Command5",     "Command4",     "Command6", "CeleriteOnde",
-    "Amortissement", "Extremite(0)",     "Extremite(1)", "Extremite(2)", "Image3",   "Label21",
-    "Label9",        "Label10",          "Sens(5)",      "Sens(0)",      "Sens(1)",  "Sens(2)",
-    "Sens(3)",       "Sens(4)",
+    "Command1",     "Command2",      "Command3",         "Animation",    "Capteur1",     "Capteur2",
+    "Jonction",     "Image2",        "Label4",           "Label16",      "Label17",      "freq",
+    "Amplitude",    "Deformation",   "AmplitudeSoliton", "Command5",     "Command4",     "Command6",
+    "CeleriteOnde", "Amortissement", "Extremite(0)",     "Extremite(1)", "Extremite(2)", "Image3",
+    "Label21",      "Oscillo",       "Label9",           "Label10",      "Sens(5)",      "Sens(0)",
+    "Sens(1)",      "Sens(2)",       "Sens(3)",          "Sens(4)",
 };
 
 // The bar each sensor's check box reports on.
@@ -198,6 +200,43 @@ private:
     }
 };
 
+// A screen the keyboard reads through its cursor: a slider over the screen's width, whose
+// words, while it has the keyboard, are what the cursor reads there, so that a screen reader
+// says them as it moves; else its own (the frozen shapes). A surface without a cursor (the
+// ruler) is plain. Which it is, is read when asked: the
+// interface may be made before the cursor.
+class EcranAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit EcranAccessible(SurfaceDessin* surface) : QAccessibleWidget(surface) {}
+    QAccessible::Role role() const override {
+        return Curseur() ? QAccessible::Slider : QAccessibleWidget::role();
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface && Curseur())
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text quoi) const override {
+        if (Curseur() && quoi == QAccessible::Value)
+            return Curseur()->TexteCurseur();
+        if (Curseur() && Curseur()->CurseurMontre() && quoi == QAccessible::Description)
+            return Curseur()->TexteCurseur();
+        if (Curseur() && quoi == QAccessible::Help)
+            return QCoreApplication::translate(
+                "Accessibilite", "Flèches : déplacer le curseur ; M, N, Z : maximum, minimum, "
+                                 "passage ; T : autre courbe ; Entrée : début de la mesure");
+        return QAccessibleWidget::text(quoi);
+    }
+    QVariant currentValue() const override { return Curseur()->Position(); }
+    void setCurrentValue(const QVariant& valeur) override { Curseur()->Place(valeur.toDouble()); }
+    QVariant maximumValue() const override { return Curseur()->Maximum(); }
+    QVariant minimumValue() const override { return Curseur()->Minimum(); }
+    QVariant minimumStepSize() const override { return Curseur()->Pas(); }
+
+private:
+    CurseurClavier* Curseur() const { return static_cast<SurfaceDessin*>(widget())->Curseur(); }
+};
+
 // The windows built from a layout are windows to a screen reader, named by their titles.
 class FenetreAccessible : public QAccessibleWidget {
 public:
@@ -257,6 +296,8 @@ QAccessibleInterface* FabriqueAccessible(const QString& classe, QObject* objet) 
         auto* etiquette = static_cast<Etiquette*>(objet);
         return etiquette->EstCliquable() ? new EtiquetteAccessible(etiquette) : nullptr;
     }
+    if (classe == QLatin1String(SurfaceDessin::staticMetaObject.className()))
+        return new EcranAccessible(static_cast<SurfaceDessin*>(objet));
     if (classe == QLatin1String(Marqueur::staticMetaObject.className()))
         return new MarqueurAccessible(static_cast<Marqueur*>(objet));
     // Both windows are plain widgets of their own class, asked for here at that class, before

@@ -101,7 +101,47 @@ const auto TableDesActions = std::to_array<Action>({
      QT_TRANSLATE_NOOP("fenetre::FenetreAide", "cette aide")},
     {Commande::Tabulation, Menus::Aucun, 5, nullptr, Qt::Key_Tab, Aucune,
      QT_TRANSLATE_NOOP("fenetre::FenetreAide", "Tab"),
-     QT_TRANSLATE_NOOP("fenetre::FenetreAide", "passer d'une commande à l'autre")},
+     QT_TRANSLATE_NOOP("fenetre::FenetreAide",
+                       "passer d'une commande à l'autre ; la vue de la corde et l'oscilloscope "
+                       "en sont")},
+    {Commande::DitEtat, Menus::LesDeux, 6, QT_TRANSLATE_NOOP("Actions", "Dire l'état"),
+     Ctrl(Qt::Key_I), Aucune, nullptr,
+     QT_TRANSLATE_NOOP("fenetre::FenetreAide",
+                       "dire l'état de la simulation en une phrase, les valeurs cachées dites "
+                       "cachées")},
+    {Commande::CurseurPas, Menus::Aucun, 6, nullptr, Qt::Key_Left, Qt::Key_Right,
+     QT_TRANSLATE_NOOP("fenetre::FenetreAide", "Gauche / Droite"),
+     QT_TRANSLATE_NOOP("fenetre::FenetreAide",
+                       "sur un écran : déplace son curseur, sur l'oscilloscope d'un cinquantième "
+                       "de division (avec Maj, d'une division), sur la corde de 0,1 cm (avec "
+                       "Maj, de 1 cm) ; le curseur lit les courbes où il est")},
+    {Commande::CurseurBord, Menus::Aucun, 6, nullptr, Qt::Key_Home, Qt::Key_End,
+     QT_TRANSLATE_NOOP("fenetre::FenetreAide", "Début / Fin"),
+     QT_TRANSLATE_NOOP("fenetre::FenetreAide",
+                       "sur un écran : le curseur au bord gauche ou droit")},
+    {Commande::CurseurMaximum, Menus::Aucun, 6, nullptr, Qt::Key_M, Aucune, nullptr,
+     QT_TRANSLATE_NOOP("fenetre::FenetreAide",
+                       "sur un écran : le curseur au maximum suivant de la courbe suivie (avec "
+                       "Maj, au précédent)")},
+    {Commande::CurseurMinimum, Menus::Aucun, 6, nullptr, Qt::Key_N, Aucune, nullptr,
+     QT_TRANSLATE_NOOP("fenetre::FenetreAide",
+                       "sur un écran : au minimum suivant (avec Maj, au précédent)")},
+    {Commande::CurseurPassage, Menus::Aucun, 6, nullptr, Qt::Key_Z, Aucune, nullptr,
+     QT_TRANSLATE_NOOP("fenetre::FenetreAide",
+                       "sur un écran : au passage suivant par la ligne de repos, en montant sur "
+                       "l'oscilloscope (avec Maj, au précédent)")},
+    {Commande::CurseurCourbe, Menus::Aucun, 6, nullptr, Qt::Key_T, Aucune, nullptr,
+     QT_TRANSLATE_NOOP("fenetre::FenetreAide",
+                       "sur un écran : suivre une autre courbe (capteur 1, capteur 2, traces "
+                       "gardées ; la corde, ses aspects figés)")},
+    {Commande::MesureDepart, Menus::Aucun, 6, nullptr, Qt::Key_Return, Qt::Key_Enter,
+     QT_TRANSLATE_NOOP("fenetre::FenetreAide", "Entrée"),
+     QT_TRANSLATE_NOOP("fenetre::FenetreAide",
+                       "sur un écran : la mesure part du curseur ; ses déplacements lisent alors "
+                       "Δt, Δy et 1/Δt (Δx et Δy sur la corde)")},
+    {Commande::MesureEfface, Menus::Aucun, 6, nullptr, Qt::Key_Escape, Aucune,
+     QT_TRANSLATE_NOOP("fenetre::FenetreAide", "Échap"),
+     QT_TRANSLATE_NOOP("fenetre::FenetreAide", "sur un écran : efface la mesure")},
 });
 
 } // namespace
@@ -121,6 +161,40 @@ int DiviseurRalenti(Commande commande) {
     default:
         return 0;
     }
+}
+
+mesure::Touches TouchesDesEcrans() {
+    mesure::Touches touches;
+    const auto geste = [](Commande c) {
+        switch (c) {
+        case Commande::CurseurPas:
+            return mesure::Geste::Pas;
+        case Commande::CurseurBord:
+            return mesure::Geste::Bord;
+        case Commande::CurseurMaximum:
+            return mesure::Geste::Maximum;
+        case Commande::CurseurMinimum:
+            return mesure::Geste::Minimum;
+        case Commande::CurseurPassage:
+            return mesure::Geste::Passage;
+        case Commande::CurseurCourbe:
+            return mesure::Geste::Courbe;
+        case Commande::MesureDepart:
+            return mesure::Geste::Depart;
+        default:
+            return mesure::Geste::Efface;
+        }
+    };
+    for (const Action& a : Actions) {
+        if (a.commande < Commande::CurseurPas)
+            continue;
+        // The second key goes the other way, but Enter, which is Return's twin.
+        const bool jumelle = a.commande == Commande::MesureDepart;
+        touches[a.touches.key()] = {geste(a.commande), a.touches2 != Aucune && !jumelle ? -1 : 1};
+        if (a.touches2 != Aucune)
+            touches[a.touches2.key()] = {geste(a.commande), 1};
+    }
+    return touches;
 }
 
 QString NomDesTouches(const Action& action) {

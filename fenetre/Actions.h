@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "mesure/Mesureur.h"
+
 #include <QKeySequence>
 
 #include <span>
@@ -35,6 +37,16 @@ enum class Commande {
     EffaceTraces,
     Aide,
     Tabulation,
+    DitEtat,
+    // On a screen that has the keyboard: its cursor.
+    CurseurPas,
+    CurseurBord,
+    CurseurMaximum,
+    CurseurMinimum,
+    CurseurPassage,
+    CurseurCourbe,
+    MesureDepart,
+    MesureEfface,
 };
 
 // The context menus an entry is in: the string view's, the oscilloscope's, both, or none
@@ -56,10 +68,17 @@ struct Action {
     const char* aide;         // context "fenetre::FenetreAide"; nullptr: with the one before
 };
 
+// Where the help's section for a student who does not see the screen starts: the actions
+// from this one on.
+inline constexpr Commande DebutSansVoir = Commande::DitEtat;
+
 extern const std::span<const Action> Actions;
 
 // The slow motion's divisor of a command, 0 for another command.
 int DiviseurRalenti(Commande commande);
+
+// The keys of a screen's cursor, as the table gives them.
+mesure::Touches TouchesDesEcrans();
 
 // The keys as the help writes them: "Ctrl+Maj+S", "Gauche / Droite".
 QString NomDesTouches(const Action& action);

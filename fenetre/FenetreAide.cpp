@@ -19,6 +19,18 @@ QString FenetreAide::Texte() {
     QString texte = QStringLiteral("<h2>%1</h2><table cellspacing=\"4\">").arg(tr("Les touches"));
     // A line for each command that says what it does, with the keys of those listed with it.
     for (auto action = Actions.begin(); action != Actions.end();) {
+        if (action->commande == DebutSansVoir)
+            texte +=
+                QStringLiteral("</table><h2>%1</h2><p>%2</p><table cellspacing=\"4\">")
+                    .arg(tr("Sans voir l'écran"),
+                         tr("Avec Tab, la vue de la corde et l'oscilloscope prennent le "
+                            "clavier : un curseur s'y déplace et lit les courbes où il est, "
+                            "ce qu'un lecteur d'écran dit à chaque déplacement. Sur "
+                            "l'oscilloscope, mettre en pause (Espace), aller à une crête "
+                            "d'une trace (M), Entrée, passer à l'autre trace (T), aller à la "
+                            "même crête : l'écart se lit en Δt. L'arrivée de l'onde à un "
+                            "capteur, une impulsion qui quitte la corde, un nouveau balayage de "
+                            "l'écran suivi sont dits quand ils arrivent."));
         QStringList touches;
         const char* effet = action->aide;
         do {

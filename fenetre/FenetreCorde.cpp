@@ -77,10 +77,14 @@ FenetreCorde::FenetreCorde(sim::HorlogeMurale horloge, QWidget* parent)
     outils_ =
         new mesure::OutilsLecon(this, *animation_, ecran_->Surface(), etat_, *traces_, *capteurs_);
     outils_->SuitLesAspects(*vue_);
+    outils_->ParcourtLesEcrans(TouchesDesEcrans());
     reponses_ =
         new Reponses(this, simulation_, [this](const QString& mots) { outils_->Annonce(mots); });
     outils_->reponses = [this] { return reponses_->PourLeClasseur(); };
     deuxieme_ = new DeuxiemeCorde(this);
+    recit_ = new Recit(
+        simulation_, ecran_->Surface(), [this](const QString& mots) { outils_->Annonce(mots); },
+        this);
 
     ralenti_ = std::make_unique<view::IndicateurRalenti>(*animation_);
     poignee_ = new view::PoigneeVibreur(
@@ -273,6 +277,7 @@ void FenetreCorde::Timer1_Timer() {
         }
     }
     traces_->NoteEchantillon();
+    recit_->Suit();
     if (poignee_->hasFocus())
         poignee_->update(); // its frame follows the block
 }
@@ -540,6 +545,8 @@ std::function<void()> FenetreCorde::Gestionnaire(Commande commande) {
         return [this] { traces_->Garde(); };
     case Commande::EffaceTraces:
         return [this] { traces_->EffaceGardees(); };
+    case Commande::DitEtat:
+        return [this] { outils_->Annonce(recit_->Etat()); };
     default:
         return [this, diviseur = DiviseurRalenti(commande)] { ChoisitRalenti(diviseur); };
     }

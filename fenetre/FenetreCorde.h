@@ -4,6 +4,7 @@
 #include "fenetre/Actions.h"
 #include "fenetre/DeuxiemeCorde.h"
 #include "fenetre/LigneReference.h"
+#include "fenetre/Recit.h"
 #include "fenetre/Reponses.h"
 #include "mesure/OutilsLecon.h"
 #include "scope/EcranOscillo.h"
@@ -53,6 +54,7 @@ public:
     const view::IndicateurRalenti& Ralenti() const { return *ralenti_; }
     view::PoigneeVibreur& Poignee() { return *poignee_; }
     LigneReference& Reference() { return *reference_; }
+    const Recit& LeRecit() const { return *recit_; }
 
     // The window's settings as a lesson, and a lesson applied as if each control had been
     // moved by hand, the clock from zero. An opened lesson keeps its title and comment.
@@ -138,6 +140,7 @@ private:
     std::string titre_, commentaire_;   // of the lesson opened last
     Reponses* reponses_ = nullptr;      // a child
     DeuxiemeCorde* deuxieme_ = nullptr; // a child
+    Recit* recit_ = nullptr;            // a child
     QAction* repondre_ = nullptr;       // in the menus while a lesson hides values
     std::optional<int> tirageDemande_;
     QAction* vitesseReelle_ = nullptr; // × 1 among the slow motion's entries

@@ -131,16 +131,9 @@ void CompleteTout(QAccessibleInterface* interface) {
         CompleteTout(interface->child(i));
 }
 
-// A word that shows for a moment (after a save) or a message box: read out once, from a
-// live region of the page, as the desktop's screen reader reads a notification or an alert.
-void Annonce(QAccessibleInterface* interface) {
-    // A word is its text; a message box, its title, its text and what it adds.
-    QStringList parties;
-    for (QAccessible::Text quoi : {QAccessible::Name, QAccessible::Value, QAccessible::Description})
-        if (const QString texte = interface->text(quoi).trimmed();
-            !texte.isEmpty() && !parties.contains(texte) &&
-            (quoi == QAccessible::Name || interface->role() == QAccessible::AlertMessage))
-            parties << texte;
+// Read out once, from a live region of the page, as the desktop's screen reader reads a
+// notification, an alert or a focused slider's new words.
+void DitDansLaRegion(const QString& texte) {
     val document = val::global("document");
     val region = document.call<val>("getElementById", std::string("vibraligne-annonces"));
     if (region.isNull()) {
@@ -152,7 +145,19 @@ void Annonce(QAccessibleInterface* interface) {
                                                    "overflow:hidden;clip-path:inset(50%)"));
         document["body"].call<void>("appendChild", region);
     }
-    region.set("textContent", Utf8(parties.join(QStringLiteral(". "))));
+    region.set("textContent", Utf8(texte));
+}
+
+// A word that shows for a moment (after a save) or a message box.
+void Annonce(QAccessibleInterface* interface) {
+    // A word is its text; a message box, its title, its text and what it adds.
+    QStringList parties;
+    for (QAccessible::Text quoi : {QAccessible::Name, QAccessible::Value, QAccessible::Description})
+        if (const QString texte = interface->text(quoi).trimmed();
+            !texte.isEmpty() && !parties.contains(texte) &&
+            (quoi == QAccessible::Name || interface->role() == QAccessible::AlertMessage))
+            parties << texte;
+    DitDansLaRegion(parties.join(QStringLiteral(". ")));
 }
 
 // Qt names an element for good when it first makes it, at the first change it hears of;
@@ -189,6 +194,11 @@ void Suit(QAccessibleEvent* evenement) {
         (evenement->type() == QAccessible::ObjectShow || evenement->type() == QAccessible::Alert ||
          evenement->type() == QAccessible::NameChanged))
         Annonce(interface);
+    // A screen's cursor moved: what it reads now (a browser says a slider's new words only
+    // as it reads the element, which the keyboard is not on: the keys go to Qt's canvas).
+    if (role == QAccessible::Slider && evenement->type() == QAccessible::DescriptionChanged &&
+        interface->state().focused)
+        DitDansLaRegion(interface->text(QAccessible::Description));
     Complete(interface);
 }
 

@@ -40,6 +40,22 @@ public:
     virtual QRect ZoneQuiLitLImage() const { return {}; }
 };
 
+// A cursor that the keyboard moves over a surface, as assistive technology reads and moves
+// it: where it stands in the surface's units, within its bounds, and the words it reads there.
+class CurseurClavier {
+public:
+    virtual bool CurseurMontre() const = 0; // while the surface has the keyboard
+    virtual QString TexteCurseur() const = 0;
+    virtual double Position() const = 0;
+    virtual double Minimum() const = 0;
+    virtual double Maximum() const = 0;
+    virtual double Pas() const = 0;
+    virtual void Place(double position) = 0;
+
+protected:
+    ~CurseurClavier() = default;
+};
+
 // A child control that its surface paints with the surface's own picture (a sensor's bar or
 // square): moving it every tick then dirties only the surface, never a repaint of its own
 // nor of the controls beneath it.
@@ -102,6 +118,9 @@ public:
     // A child control painted by the surface, bottom to top as the children stand, from
     // now until it is destroyed.
     void PeintEnfant(QWidget* enfant, PeintParSurface* peint);
+    // The keyboard's cursor, if it has one; the caller keeps it alive.
+    void MetCurseur(CurseurClavier* curseur) { curseur_ = curseur; }
+    CurseurClavier* Curseur() const { return curseur_; }
     // Where a child control stands with its top-left corner at user coordinates.
     QPoint PositionEnfant(float gauche, float haut) const;
 
@@ -147,6 +166,7 @@ private:
     Echelle echelle_;
     QColor fond_;
     std::vector<const Surcouche*> surcouches_;
+    CurseurClavier* curseur_ = nullptr;
     std::vector<std::pair<const QObject*, PeintParSurface*>> peints_;
     QImage image_;
     double zoomImage_ = 1;

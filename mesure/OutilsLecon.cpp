@@ -18,6 +18,7 @@
 #include <QPointer>
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace mesure {
@@ -61,20 +62,8 @@ OutilsLecon::OutilsLecon(QWidget* fenetre, kit::SurfaceDessin& animation,
     corde_ = std::make_unique<Mesureur>(
         animation,
         [this](QPointF u) {
-            QString texte = tr("x = %1 cm").arg(Nombre(u.x()));
-            const int32_t i = sim::PointLePlusProche(u.x());
-            if (i >= 0 && i <= DernierPointDessine(etat_))
-                texte += tr(" ; y = %1 cm").arg(Nombre(etat_.Elongation[static_cast<size_t>(i)]));
             // On a frozen shape, its own y, which the live string no longer has.
-            const double y = sim::OrdonneeRepos - u.y();
-            for (const auto& aspect : Aspects()) {
-                if (i >= 0 && static_cast<size_t>(i) < aspect.elongations.size() &&
-                    std::abs(aspect.elongations[static_cast<size_t>(i)] - y) < ProcheDUnAspect)
-                    texte += tr(" ; à t = %1 s : y = %2 cm")
-                                 .arg(Nombre(aspect.secondes),
-                                      Nombre(aspect.elongations[static_cast<size_t>(i)]));
-            }
-            return texte;
+            return LectureCorde(u.x(), sim::OrdonneeRepos - u.y(), ProcheDUnAspect);
         },
         [](QPointF a, QPointF b) {
             return tr("Δx = %1 cm (horizontal)\nΔy = %2 cm (vertical)")
@@ -113,6 +102,97 @@ OutilsLecon::OutilsLecon(QWidget* fenetre, kit::SurfaceDessin& animation,
         s->setToolTip(tr("Survoler : lire les valeurs · Glisser : mesurer · Clic droit : "
                          "enregistrer, copier"));
     }
+}
+
+QString OutilsLecon::LectureCorde(double x, double y, double proche) const {
+    QString texte = tr("x = %1 cm").arg(Nombre(x));
+    const int32_t i = sim::PointLePlusProche(x);
+    if (i >= 0 && i <= DernierPointDessine(etat_))
+        texte += tr(" ; y = %1 cm").arg(Nombre(etat_.Elongation[static_cast<size_t>(i)]));
+    for (const auto& aspect : Aspects()) {
+        if (i >= 0 && static_cast<size_t>(i) < aspect.elongations.size() &&
+            std::abs(aspect.elongations[static_cast<size_t>(i)] - y) < proche)
+            texte += tr(" ; à t = %1 s : y = %2 cm")
+                         .arg(Nombre(aspect.secondes),
+                              Nombre(aspect.elongations[static_cast<size_t>(i)]));
+    }
+    return texte;
+}
+
+namespace {
+
+QString NomTrace(int n, bool gardee) {
+    return gardee ? OutilsLecon::tr("capteur %1 gardé").arg(n)
+                  : OutilsLecon::tr("capteur %1").arg(n);
+}
+
+// A tick apart at most, or two on a machine that let one slip: nearer, a sample is the
+// trace there.
+constexpr double PorteeEchantillonS = 0.03;
+
+} // namespace
+
+// What the pointer's readout reads of the time, and each trace's value there, the kept ones
+// too.
+QString OutilsLecon::LectureEcran(double divisions) const {
+    QString texte = tr("t = %1 s").arg(Nombre(divisions * etat_.DureeBalayage / 10));
+    const double portee = PorteeEchantillonS * 10 / etat_.DureeBalayage;
+    for (bool gardee : {false, true})
+        for (int n : {1, 2}) {
+            const std::vector<sim::PointSerie> serie = traces_.Serie(n, gardee);
+            if (const auto i = sim::EchantillonProche(serie, divisions, portee))
+                texte += tr(" ; %1 : %2 cm").arg(NomTrace(n, gardee), Nombre(serie[*i].y));
+        }
+    return texte;
+}
+
+void OutilsLecon::ParcourtLesEcrans(const Touches& touches) {
+    Parcours corde;
+    corde.pas = 0.1;
+    corde.grandPas = 1;
+    corde.bornes = [this] {
+        return std::pair(0.0, DernierPointDessine(etat_) / double{sim::PointsParCm});
+    };
+    corde.passage = sim::Repere::Passage;
+    corde.courbes = [this] {
+        QStringList noms{tr("corde")};
+        for (const auto& aspect : Aspects())
+            noms << tr("aspect à t = %1 s").arg(Nombre(aspect.secondes));
+        return noms;
+    };
+    corde.echantillons = [this](int courbe) {
+        std::vector<sim::PointSerie> points;
+        const auto ajoute = [&](std::span<const double> y) {
+            for (size_t i = 0; i < y.size(); ++i)
+                points.push_back({static_cast<double>(i) / sim::PointsParCm, y[i]});
+        };
+        if (courbe == 0)
+            ajoute({etat_.Elongation.data(), static_cast<size_t>(DernierPointDessine(etat_)) + 1});
+        else if (static_cast<size_t>(courbe) <= Aspects().size())
+            ajoute(Aspects()[static_cast<size_t>(courbe) - 1].elongations);
+        return points;
+    };
+    corde.portee = [] { return 0.5 / sim::PointsParCm; };
+    // Every frozen shape read, wherever it stands: the cursor has no height of its own.
+    corde.lecture = [this](double x) {
+        return LectureCorde(x, 0, std::numeric_limits<double>::infinity());
+    };
+    corde_->Parcourt(std::move(corde), touches);
+
+    // A fiftieth of a division an arrow, a division with Shift, over the ten of a sweep.
+    Parcours ecran;
+    ecran.pas = 0.02;
+    ecran.grandPas = 1;
+    ecran.bornes = [] { return std::pair(0.0, 10.0); };
+    ecran.passage = sim::Repere::Montee;
+    ecran.courbes = [] {
+        return QStringList{NomTrace(1, false), NomTrace(2, false), NomTrace(1, true),
+                           NomTrace(2, true)};
+    };
+    ecran.echantillons = [this](int courbe) { return traces_.Serie(courbe % 2 + 1, courbe >= 2); };
+    ecran.portee = [this] { return PorteeEchantillonS * 10 / etat_.DureeBalayage; };
+    ecran.lecture = [this](double x) { return LectureEcran(x); };
+    ecran_->Parcourt(std::move(ecran), touches);
 }
 
 QString NomReglage(sim::Reglage r) {
@@ -382,6 +462,12 @@ void OutilsLecon::Annonce(const QString& texte, const QString& detail) {
     confirmation_->setToolTip(detail);
     confirmation_->adjustSize();
     const int marge = static_cast<int>(std::lround(8 * animation_.echelle().zoom));
+    // A long sentence (the state in words) wraps within the string view.
+    if (const int largeur = animation_.width() - 2 * marge; confirmation_->width() > largeur) {
+        confirmation_->setWordWrap(true);
+        confirmation_->setFixedWidth(largeur);
+        confirmation_->setFixedHeight(confirmation_->heightForWidth(largeur));
+    }
     confirmation_->move(animation_.mapTo(
         fenetre_, QPoint(marge, animation_.height() - marge - confirmation_->height())));
     confirmation_->show();

@@ -78,6 +78,9 @@ public:
     // The string's frozen shapes, read by the readout and written with the profile.
     void SuitLesAspects(const view::VueCorde& vue) { vue_ = &vue; }
 
+    // Both screens read and measured from the keyboard, with these keys.
+    void ParcourtLesEcrans(const Touches& touches);
+
     const Mesureur& SurLaCorde() const { return *corde_; }
     const Mesureur& SurLEcran() const { return *ecran_; }
     const QLabel& Confirmation() const { return *confirmation_; }
@@ -96,6 +99,10 @@ public:
 private:
     static QLabel* NouvelleConfirmation(QWidget* fenetre);
     const std::vector<view::VueCorde::AspectFige>& Aspects() const;
+    // What the string reads at x (cm): its y, and each frozen shape's that lies within
+    // `proche` of height y there.
+    QString LectureCorde(double x, double y, double proche) const;
+    QString LectureEcran(double divisions) const;
     QString DossierDeDepart(QStandardPaths::StandardLocation lieu) const;
 
     QWidget* fenetre_;

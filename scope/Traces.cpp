@@ -115,8 +115,8 @@ void Traces::DessineReleve(const std::vector<sim::Echantillon>& releve, double d
                            const kit::Rgb (&couleurs)[2]) {
     if (releve.empty())
         return;
-    const auto x = [&, premier = releve.front().tempsS](const sim::Echantillon& e) {
-        return static_cast<float>((debutS + e.tempsS - premier) * 10 / etat_.DureeBalayage);
+    const auto x = [&](const sim::Echantillon& e) {
+        return static_cast<float>(Abscisse(releve, debutS, e));
     };
     kit::SurfaceDessin& ecran = ecran_.Surface();
     ecran.LargeurTrait(2);
@@ -134,6 +134,23 @@ void Traces::DessineReleve(const std::vector<sim::Echantillon>& releve, double d
                         static_cast<float>(sim::OrdonneeRepos - *y), kit::Couleur(couleurs[n - 1]));
         }
     }
+}
+
+double Traces::Abscisse(const std::vector<sim::Echantillon>& releve, double debutS,
+                        const sim::Echantillon& e) const {
+    return (debutS + e.tempsS - releve.front().tempsS) * 10 / etat_.DureeBalayage;
+}
+
+std::vector<sim::PointSerie> Traces::Serie(int n, bool gardee) const {
+    if (gardee && !gardees_)
+        return {};
+    const std::vector<sim::Echantillon>& releve = gardee ? gardees_->echantillons : releve_;
+    const double debutS = gardee ? gardees_->debutS : DebutReleve();
+    std::vector<sim::PointSerie> serie;
+    for (const sim::Echantillon& e : releve)
+        if (const std::optional<double>& y = n == 1 ? e.capteur1 : e.capteur2)
+            serie.push_back({Abscisse(releve, debutS, e), *y});
+    return serie;
 }
 
 } // namespace scope

@@ -5,6 +5,7 @@
 #include "scope/EcranOscillo.h"
 #include "sim/Etat.h"
 #include "sim/Releve.h"
+#include "sim/Reperes.h"
 #include "view/Capteurs.h"
 
 #include <array>
@@ -46,11 +47,18 @@ public:
     void EffaceGardees();
     const std::optional<TracesGardees>& Gardees() const { return gardees_; }
 
+    // Sensor n's samples where the screen draws them (x in divisions, y in cm), the live
+    // trace's or the kept one's; empty where it has none.
+    std::vector<sim::PointSerie> Serie(int n, bool gardee) const;
+
 private:
     void DessineGardees();
     void DessineReleve(const std::vector<sim::Echantillon>& releve, double debutS,
                        const kit::Rgb (&couleurs)[2]);
     double DebutReleve() const;
+    // Where a sample stands on the sweep, for a record whose first stands at debutS.
+    double Abscisse(const std::vector<sim::Echantillon>& releve, double debutS,
+                    const sim::Echantillon& e) const;
 
     EcranOscillo& ecran_;
     sim::EtatSimulation& etat_;

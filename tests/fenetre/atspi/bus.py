@@ -20,3 +20,32 @@ def pompe(secondes):
     while time.time() < fin:
         if not contexte.iteration(False):
             time.sleep(0.01)
+
+
+def attend(trouve, secondes=10):
+    """What trouve() finds once it finds something, heard meanwhile; None if not in time."""
+    fin = time.time() + secondes
+    while time.time() < fin:
+        resultat = trouve()
+        if resultat:
+            return resultat
+        pompe(0.2)
+    return None
+
+
+def application(programme):
+    """The program's application on the bus, once it has joined."""
+    import pyatspi
+    for app in pyatspi.Registry.getDesktop(0):
+        try:
+            if app is not None and app.name.lower() == os.path.basename(programme).lower():
+                return app
+        except Exception:
+            pass
+    return None
+
+
+def cherche(racine, role, nom=None):
+    import pyatspi
+    return pyatspi.findDescendant(
+        racine, lambda n: n is not None and n.getRole() == role and (nom is None or n.name == nom))

@@ -4,9 +4,9 @@
 # refused lesson's message, the word after each of two saves of a lesson in a row, and the help, read
 # through its text with its headings and line by line under the caret.
 #   ecoute_annonces.py PROGRAM      inside a D-Bus session and an X server
-import os, subprocess, sys, tempfile, time
+import os, subprocess, sys, tempfile
 
-from bus import pompe  # first: an object gone is no abort
+from bus import pompe, attend, application, cherche  # first: an object gone is no abort
 import pyatspi
 
 programme = sys.argv[1]
@@ -50,35 +50,8 @@ def verifie(condition, quoi):
         echecs.append(quoi)
 
 
-def attend(trouve, secondes=10):
-    fin = time.time() + secondes
-    while time.time() < fin:
-        resultat = trouve()
-        if resultat:
-            return resultat
-        pompe(0.2)
-    return None
-
-
 def entendu(depuis, role, condition):
     return attend(lambda: [e for e in entendus[depuis:] if e[1] == role and condition(e)])
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        try:
-            if app is not None and app.name.lower() == os.path.basename(programme).lower():
-                return app
-        except Exception:
-            pass
-    return None
-
-
-def cherche(racine, role, nom=None):
-    return pyatspi.findDescendant(
-        racine, lambda n: n is not None and n.getRole() == role and (nom is None or n.name == nom))
-
-
 def enregistre(nom):
     xdotool("key", "ctrl+l")
     pompe(1.5)
@@ -131,7 +104,7 @@ def aide(app):
 
 def scenario():
     try:
-        app = attend(application, 15)
+        app = attend(lambda: application(programme), 15)
         accueil = attend(lambda: cherche(app, pyatspi.ROLE_FRAME, "Accueil de vibraLIGNE"), 15)
         debut = len(entendus)
         bouton = cherche(accueil, pyatspi.ROLE_PUSH_BUTTON, "Démarrer la simulation")

@@ -10,7 +10,7 @@ import sys
 import tempfile
 import time
 
-import bus  # noqa: F401 (before pyatspi: an object gone is no abort)
+from bus import application, cherche  # first: before pyatspi, an object gone is no abort
 import pyatspi
 
 programme = sys.argv[1]
@@ -31,23 +31,6 @@ def attend(trouve, quoi, secondes=15):
             return resultat
         time.sleep(0.2)
     raise SystemExit("FAILED (not in time): " + quoi)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        try:
-            if app is not None and app.name.lower() == os.path.basename(programme).lower():
-                return app
-        except Exception:
-            pass
-    return None
-
-
-def cherche(racine, role, nom):
-    return pyatspi.findDescendant(
-        racine, lambda n: n is not None and n.getRole() == role and n.name == nom)
-
-
 def verifie(condition, message):
     if not condition:
         raise SystemExit("FAILED: " + message)
@@ -66,7 +49,7 @@ def etat(noeud, quoi):
 
 
 try:
-    app = attend(application, "the program is on the bus")
+    app = attend(lambda: application(programme), "the program is on the bus")
     accueil = attend(lambda: cherche(app, pyatspi.ROLE_FRAME, "Accueil de vibraLIGNE"),
                      "the welcome window is a frame named for what it is")
     agit(attend(lambda: cherche(accueil, pyatspi.ROLE_PUSH_BUTTON, "Démarrer la simulation"),
