@@ -95,8 +95,10 @@ FenetreCorde::FenetreCorde(sim::HorlogeMurale horloge, QWidget* parent)
     AjouteAide(this);
     Connecte();
     RendAccessible(this);
+    // The screen too, now that the keyboard reaches it.
     MetSousCouverture(Trouve<QWidget>(this, "CacheOscillo"),
-                      {Trouve<QWidget>(this, "Picture6"), Trouve<QWidget>(this, "Picture15")});
+                      {Trouve<QWidget>(this, "Picture6"), Trouve<QWidget>(this, "Picture15"),
+                       &ecran_->Surface()});
     // The string view covers its invitation.
     MetSousCouverture(animation_, {Trouve<QWidget>(this, "AnimationCache")});
     Charge();

@@ -54,7 +54,7 @@ public:
     const view::IndicateurRalenti& Ralenti() const { return *ralenti_; }
     view::PoigneeVibreur& Poignee() { return *poignee_; }
     LigneReference& Reference() { return *reference_; }
-    const Recit& LeRecit() const { return *recit_; }
+    Recit& LeRecit() { return *recit_; }
 
     // The window's settings as a lesson, and a lesson applied as if each control had been
     // moved by hand, the clock from zero. An opened lesson keeps its title and comment.

@@ -3,7 +3,6 @@
 
 #include "sim/ModeleOnde.h"
 
-#include <QAccessible>
 #include <QLocale>
 #include <QStringList>
 
@@ -23,13 +22,12 @@ QString Nombre(double valeur) {
 } // namespace
 
 Recit::Recit(const sim::Simulation& simulation, const QWidget& oscillo,
-             std::function<void(const QString&)> annonce, QObject* parent)
-    : QObject(parent), simulation_(simulation), oscillo_(oscillo), annonce_(std::move(annonce)) {}
+             std::function<void(const QString&)> dit, QObject* parent)
+    : QObject(parent), lecteurActif(&QAccessible::isActive), annonce(std::move(dit)),
+      simulation_(simulation), oscillo_(oscillo) {}
 
-QString Recit::Reglage(sim::Reglage r, const QString& nom, const QString& unite) const {
-    if (simulation_.Cache(r))
-        return tr("%1 cachée").arg(nom);
-    return QStringLiteral("%1 %2 %3").arg(nom, Nombre(simulation_.Valeur(r)), unite);
+QString Recit::Reglage(sim::Reglage r, const QString& valeur, const QString& cache) const {
+    return simulation_.Cache(r) ? cache : valeur.arg(Nombre(simulation_.Valeur(r)));
 }
 
 QString Recit::Capteurs() const {
@@ -50,25 +48,28 @@ QString Recit::Etat() const {
     QStringList parties;
     if (simulation_.Periodique()) {
         parties << tr("Vibration périodique");
-        parties << (simulation_.Cache(R::Frequence) ? tr("fréquence cachée")
-                                                    : tr("%1 Hz").arg(Nombre(etat.Frequence)));
-        parties << Reglage(R::Amplitude, tr("amplitude"), tr("cm"));
+        parties << Reglage(R::Frequence, tr("%1 Hz"), tr("fréquence cachée"));
+        parties << Reglage(R::Amplitude, tr("amplitude %1 cm"), tr("amplitude cachée"));
         if (simulation_.Cache(R::Montee) ||
             simulation_.Position(R::Montee) != sim::Definition(R::Montee).defaut)
-            parties << Reglage(R::Montee, tr("montée"), tr("% de la période"));
+            parties << Reglage(R::Montee, tr("montée pendant %1 % de la période"),
+                               tr("montée cachée"));
     } else {
         parties << tr("Vibration solitaire")
-                << Reglage(R::AmplitudeImpulsion, tr("amplitude de l'impulsion"), tr("cm"));
+                << Reglage(R::AmplitudeImpulsion, tr("amplitude de l'impulsion %1 cm"),
+                           tr("amplitude de l'impulsion cachée"));
     }
-    parties << Reglage(R::Celerite, tr("célérité"), tr("cm/s"));
+    parties << Reglage(R::Celerite, tr("célérité %1 cm/s"), tr("célérité cachée"));
     if (simulation_.Cache(R::Amortissement) || etat.CoefAmortissement > 0)
-        parties << Reglage(R::Amortissement, tr("amortissement"), tr("pour 10 cm"));
+        parties << Reglage(R::Amortissement, tr("amortissement %1 pour 10 cm"),
+                           tr("amortissement caché"));
     const QString extremites[] = {tr("extrémité sans fin"), tr("extrémité fixe"),
                                   tr("extrémité libre")};
     parties << extremites[std::clamp<int>(simulation_.Extremite(), 0, 2)];
     if (const auto jonction = simulation_.Jonction())
         parties << tr("deuxième corde à partir de %1 cm").arg(Nombre(*jonction))
-                << Reglage(R::Celerite2, tr("célérité de la deuxième corde"), tr("cm/s"));
+                << Reglage(R::Celerite2, tr("célérité de la deuxième corde %1 cm/s"),
+                           tr("célérité de la deuxième corde cachée"));
     parties << Capteurs();
     parties << (simulation_.OscilloscopeMontre()
                     ? tr("oscilloscope à %1 s par division").arg(Nombre(etat.DureeBalayage / 10))
@@ -90,8 +91,10 @@ void Recit::Suit() {
     // A clock gone back, or a string come to rest: whatever comes next reaches the sensors anew.
     if (etat.TempsMs < tempsMs_ || auRepos)
         atteint_ = {};
+    // A periodic wave stands on the whole string from the start: only a pulse or the hand
+    // has a front that reaches a sensor.
     for (int n : {1, 2}) {
-        if (!simulation_.CapteurActif(n)) {
+        if (!simulation_.CapteurActif(n) || simulation_.Periodique()) {
             atteint_[n] = false;
             continue;
         }
@@ -108,8 +111,8 @@ void Recit::Suit() {
     enMouvement_ = !auRepos;
     balayage_ = etat.TempsBalayage;
     tempsMs_ = etat.TempsMs;
-    if (!mots.isEmpty() && QAccessible::isActive())
-        annonce_(mots.join(QStringLiteral(" ; ")));
+    if (!mots.isEmpty() && lecteurActif())
+        annonce(mots.join(QStringLiteral(" ; ")));
 }
 
 } // namespace fenetre

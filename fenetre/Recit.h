@@ -3,6 +3,7 @@
 
 #include "sim/Simulation.h"
 
+#include <QAccessible>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -20,19 +21,22 @@ class Recit : public QObject {
     Q_OBJECT
 public:
     Recit(const sim::Simulation& simulation, const QWidget& oscillo,
-          std::function<void(const QString&)> annonce, QObject* parent);
+          std::function<void(const QString&)> dit, QObject* parent);
 
     QString Etat() const;
     // After each tick; heard only by whoever has a screen reader on.
     void Suit();
+    // Whether one is, and how it is told (tests replace them).
+    std::function<bool()> lecteurActif;
+    std::function<void(const QString&)> annonce;
 
 private:
-    QString Reglage(sim::Reglage r, const QString& nom, const QString& unite) const;
+    // The setting's words, its value in %1, or those that say it hidden.
+    QString Reglage(sim::Reglage r, const QString& valeur, const QString& cache) const;
     QString Capteurs() const;
 
     const sim::Simulation& simulation_;
     const QWidget& oscillo_;
-    std::function<void(const QString&)> annonce_;
     std::array<bool, 3> atteint_{}; // by sensor number: the wave has reached it
     bool enMouvement_ = false;
     float balayage_ = 0;

@@ -219,6 +219,18 @@
         <source>Jonction des deux cordes</source>
         <translation>Knoten der beiden Seile</translation>
     </message>
+    <message>
+        <source>Vue de la corde</source>
+        <translation>Ansicht des Seils</translation>
+    </message>
+    <message>
+        <source>Oscilloscope</source>
+        <translation>Oszilloskop</translation>
+    </message>
+    <message>
+        <source>Flèches : déplacer le curseur ; M, N, Z : maximum, minimum, passage ; T : autre courbe ; Entrée : début de la mesure</source>
+        <translation>Pfeile: Cursor bewegen; M, N, Z: Maximum, Minimum, Durchgang; T: andere Kurve; Eingabe: Beginn der Messung</translation>
+    </message>
 </context>
 <context>
     <name>Actions</name>
@@ -293,6 +305,10 @@
     <message>
         <source>Deuxième corde…</source>
         <translation>Zweites Seil…</translation>
+    </message>
+    <message>
+        <source>Dire l&apos;état</source>
+        <translation>Zustand ansagen</translation>
     </message>
 </context>
 <context>
@@ -733,10 +749,6 @@ Physikunterricht</translation>
         <translation>Tab</translation>
     </message>
     <message>
-        <source>passer d&apos;une commande à l&apos;autre</source>
-        <translation>von einem Bedienelement zum nächsten</translation>
-    </message>
-    <message>
         <source>Les outils de la leçon</source>
         <translation>Die Werkzeuge für den Unterricht</translation>
     </message>
@@ -844,6 +856,62 @@ Physikunterricht</translation>
         <source>« Deuxième corde… », dans le menu de la vue de la corde, noue une deuxième corde (plus sombre) à la première, entre 2 et 12 cm, avec sa propre célérité c2 : à la jonction, l&apos;onde venant de la première corde est réfléchie de r = (c2 − c1) / (c2 + c1) et transmise de t = 2 c2 / (c1 + c2). La fréquence reste, la longueur d&apos;onde devient c2 / f.</source>
         <translation>„Zweites Seil…“ im Menü der Seilansicht knüpft ein zweites (dunkleres) Seil an das erste, zwischen 2 und 12 cm, mit eigener Wellengeschwindigkeit c2: Am Knoten wird die Welle vom ersten Seil mit r = (c2 − c1) / (c2 + c1) reflektiert und mit t = 2 c2 / (c1 + c2) übertragen. Die Frequenz bleibt, die Wellenlänge wird c2 / f.</translation>
     </message>
+    <message>
+        <source>passer d&apos;une commande à l&apos;autre ; la vue de la corde et l&apos;oscilloscope en sont</source>
+        <translation>von einem Bedienelement zum nächsten; die Ansicht des Seils und das Oszilloskop gehören dazu</translation>
+    </message>
+    <message>
+        <source>dire l&apos;état de la simulation en une phrase, les valeurs cachées dites cachées</source>
+        <translation>den Zustand der Simulation in einem Satz ansagen, verborgene Werte als verborgen</translation>
+    </message>
+    <message>
+        <source>sur un écran : déplace son curseur, sur l&apos;oscilloscope d&apos;un cinquantième de division (avec Maj, d&apos;une division), sur la corde de 0,1 cm (avec Maj, de 1 cm) ; le curseur lit les courbes où il est</source>
+        <translation>auf einem Bildschirm: bewegt dessen Cursor, auf dem Oszilloskop um ein Fünfzigstel eines Teilstrichs (mit Umschalt um einen), auf dem Seil um 0,1 cm (mit Umschalt um 1 cm); der Cursor liest die Kurven, wo er steht</translation>
+    </message>
+    <message>
+        <source>Début / Fin</source>
+        <translation>Pos1 / Ende</translation>
+    </message>
+    <message>
+        <source>sur un écran : le curseur au bord gauche ou droit</source>
+        <translation>auf einem Bildschirm: der Cursor an den linken oder rechten Rand</translation>
+    </message>
+    <message>
+        <source>sur un écran : le curseur au maximum suivant de la courbe suivie (avec Maj, au précédent)</source>
+        <translation>auf einem Bildschirm: der Cursor zum nächsten Maximum der verfolgten Kurve (mit Umschalt zum vorigen)</translation>
+    </message>
+    <message>
+        <source>sur un écran : au minimum suivant (avec Maj, au précédent)</source>
+        <translation>auf einem Bildschirm: zum nächsten Minimum (mit Umschalt zum vorigen)</translation>
+    </message>
+    <message>
+        <source>sur un écran : au passage suivant par la ligne de repos, en montant sur l&apos;oscilloscope (avec Maj, au précédent)</source>
+        <translation>auf einem Bildschirm: zum nächsten Durchgang durch die Ruhelage, auf dem Oszilloskop steigend (mit Umschalt zum vorigen)</translation>
+    </message>
+    <message>
+        <source>sur un écran : suivre une autre courbe (capteur 1, capteur 2, traces gardées ; la corde, ses aspects figés)</source>
+        <translation>auf einem Bildschirm: einer anderen Kurve folgen (Sensor 1, Sensor 2, behaltene Kurven; das Seil, seine festgehaltenen Formen)</translation>
+    </message>
+    <message>
+        <source>Entrée</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>sur un écran : la mesure part du curseur ; ses déplacements lisent alors Δt, Δy et 1/Δt (Δx et Δy sur la corde)</source>
+        <translation>auf einem Bildschirm: die Messung beginnt am Cursor; seine Bewegungen lesen dann Δt, Δy und 1/Δt (Δx und Δy auf dem Seil)</translation>
+    </message>
+    <message>
+        <source>sur un écran : efface la mesure</source>
+        <translation>auf einem Bildschirm: löscht die Messung</translation>
+    </message>
+    <message>
+        <source>Sans voir l&apos;écran</source>
+        <translation>Ohne den Bildschirm zu sehen</translation>
+    </message>
+    <message>
+        <source>Avec Tab, la vue de la corde et l&apos;oscilloscope prennent le clavier : un curseur s&apos;y déplace et lit les courbes où il est, ce qu&apos;un lecteur d&apos;écran dit à chaque déplacement. Sur l&apos;oscilloscope, mettre en pause (Espace), aller à une crête d&apos;une trace (M), Entrée, passer à l&apos;autre trace (T), aller à la même crête : l&apos;écart se lit en Δt. L&apos;arrivée de l&apos;onde à un capteur, une impulsion qui quitte la corde, un nouveau balayage de l&apos;écran suivi sont dits quand ils arrivent.</source>
+        <translation>Mit Tab nehmen die Ansicht des Seils und das Oszilloskop die Tastatur: ein Cursor bewegt sich darüber und liest die Kurven, wo er steht, was ein Bildschirmleser bei jeder Bewegung ansagt. Auf dem Oszilloskop anhalten (Leertaste), zu einem Wellenberg einer Kurve gehen (M), Eingabe, zur anderen Kurve wechseln (T), zum selben Wellenberg gehen: der Abstand ist Δt. Das Eintreffen der Welle an einem Sensor, ein Puls, der das Seil verlässt, und ein neuer Durchlauf des verfolgten Bildschirms werden angesagt, wenn sie geschehen.</translation>
+    </message>
 </context>
 <context>
     <name>fenetre::FenetreCorde</name>
@@ -893,6 +961,133 @@ Physikunterricht</translation>
     <message>
         <source>y = %1 cm</source>
         <translation>y = %1 cm</translation>
+    </message>
+</context>
+<context>
+    <name>fenetre::Recit</name>
+    <message>
+        <source>capteurs à %1 et %2 cm</source>
+        <translation>Sensoren bei %1 und %2 cm</translation>
+    </message>
+    <message>
+        <source>capteur %1 à %2 cm</source>
+        <translation>Sensor %1 bei %2 cm</translation>
+    </message>
+    <message>
+        <source>capteurs arrêtés</source>
+        <translation>Sensoren aus</translation>
+    </message>
+    <message>
+        <source>Vibration périodique</source>
+        <translation>Periodische Schwingung</translation>
+    </message>
+    <message>
+        <source>fréquence cachée</source>
+        <translation>Frequenz verborgen</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Vibration solitaire</source>
+        <translation>Einzelner Puls</translation>
+    </message>
+    <message>
+        <source>extrémité sans fin</source>
+        <translation>endloses Seil</translation>
+    </message>
+    <message>
+        <source>extrémité fixe</source>
+        <translation>festes Ende</translation>
+    </message>
+    <message>
+        <source>extrémité libre</source>
+        <translation>freies Ende</translation>
+    </message>
+    <message>
+        <source>deuxième corde à partir de %1 cm</source>
+        <translation>zweites Seil ab %1 cm</translation>
+    </message>
+    <message>
+        <source>oscilloscope à %1 s par division</source>
+        <translation>Oszilloskop bei %1 s pro Teilstrich</translation>
+    </message>
+    <message>
+        <source>oscilloscope masqué</source>
+        <translation>Oszilloskop verdeckt</translation>
+    </message>
+    <message>
+        <source>en marche</source>
+        <translation>läuft</translation>
+    </message>
+    <message>
+        <source>en pause</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>ralenti × 1/%1</source>
+        <translation>Zeitlupe × 1/%1</translation>
+    </message>
+    <message>
+        <source>L&apos;onde atteint le capteur %1</source>
+        <translation>Die Welle erreicht Sensor %1</translation>
+    </message>
+    <message>
+        <source>L&apos;impulsion a quitté la corde</source>
+        <translation>Der Puls hat das Seil verlassen</translation>
+    </message>
+    <message>
+        <source>Nouveau balayage</source>
+        <translation>Neuer Durchlauf</translation>
+    </message>
+    <message>
+        <source>amplitude %1 cm</source>
+        <translation>Amplitude %1 cm</translation>
+    </message>
+    <message>
+        <source>amplitude cachée</source>
+        <translation>Amplitude verborgen</translation>
+    </message>
+    <message>
+        <source>montée pendant %1 % de la période</source>
+        <translation>Anstieg während %1 % der Periode</translation>
+    </message>
+    <message>
+        <source>montée cachée</source>
+        <translation>Anstieg verborgen</translation>
+    </message>
+    <message>
+        <source>amplitude de l&apos;impulsion %1 cm</source>
+        <translation>Amplitude des Pulses %1 cm</translation>
+    </message>
+    <message>
+        <source>amplitude de l&apos;impulsion cachée</source>
+        <translation>Amplitude des Pulses verborgen</translation>
+    </message>
+    <message>
+        <source>célérité %1 cm/s</source>
+        <translation>Wellengeschwindigkeit %1 cm/s</translation>
+    </message>
+    <message>
+        <source>célérité cachée</source>
+        <translation>Wellengeschwindigkeit verborgen</translation>
+    </message>
+    <message>
+        <source>amortissement %1 pour 10 cm</source>
+        <translation>Dämpfung %1 pro 10 cm</translation>
+    </message>
+    <message>
+        <source>amortissement caché</source>
+        <translation>Dämpfung verborgen</translation>
+    </message>
+    <message>
+        <source>célérité de la deuxième corde %1 cm/s</source>
+        <translation>Wellengeschwindigkeit des zweiten Seils %1 cm/s</translation>
+    </message>
+    <message>
+        <source>célérité de la deuxième corde cachée</source>
+        <translation>Wellengeschwindigkeit des zweiten Seils verborgen</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1210,33 @@ Physikunterricht</translation>
     <message>
         <source>le fichier existant est protégé en écriture</source>
         <translation>die vorhandene Datei ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>mesure::Mesureur</name>
+    <message>
+        <source>Début de la mesure</source>
+        <translation>Beginn der Messung</translation>
+    </message>
+    <message>
+        <source>Mesure effacée</source>
+        <translation>Messung gelöscht</translation>
+    </message>
+    <message>
+        <source>Rien de tel plus loin</source>
+        <translation>Nichts dergleichen weiter</translation>
+    </message>
+    <message>
+        <source>Rien de tel avant</source>
+        <translation>Nichts dergleichen davor</translation>
+    </message>
+    <message>
+        <source>Courbe suivie : %1</source>
+        <translation>Verfolgte Kurve: %1</translation>
+    </message>
+    <message>
+        <source>Aucune courbe à suivre</source>
+        <translation>Keine Kurve zu verfolgen</translation>
     </message>
 </context>
 <context>
@@ -1236,6 +1458,30 @@ Physikunterricht</translation>
     <message>
         <source>Jonction (cm)</source>
         <translation>Knoten (cm)</translation>
+    </message>
+    <message>
+        <source>capteur %1 gardé</source>
+        <translation>behaltener Sensor %1</translation>
+    </message>
+    <message>
+        <source>capteur %1</source>
+        <translation>Sensor %1</translation>
+    </message>
+    <message>
+        <source>t = %1 s</source>
+        <translation>t = %1 s</translation>
+    </message>
+    <message>
+        <source> ; %1 : %2 cm</source>
+        <translation>; %1: %2 cm</translation>
+    </message>
+    <message>
+        <source>corde</source>
+        <translation>Seil</translation>
+    </message>
+    <message>
+        <source>aspect à t = %1 s</source>
+        <translation>Form bei t = %1 s</translation>
     </message>
 </context>
 <context>

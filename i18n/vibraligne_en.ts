@@ -219,6 +219,18 @@
         <source>Jonction des deux cordes</source>
         <translation>Junction of the two strings</translation>
     </message>
+    <message>
+        <source>Vue de la corde</source>
+        <translation>View of the string</translation>
+    </message>
+    <message>
+        <source>Oscilloscope</source>
+        <translation>Oscilloscope</translation>
+    </message>
+    <message>
+        <source>Flèches : déplacer le curseur ; M, N, Z : maximum, minimum, passage ; T : autre courbe ; Entrée : début de la mesure</source>
+        <translation>Arrows: move the cursor; M, N, Z: maximum, minimum, crossing; T: another curve; Enter: start of the measurement</translation>
+    </message>
 </context>
 <context>
     <name>Actions</name>
@@ -293,6 +305,10 @@
     <message>
         <source>Deuxième corde…</source>
         <translation>Second string…</translation>
+    </message>
+    <message>
+        <source>Dire l&apos;état</source>
+        <translation>Say the state</translation>
     </message>
 </context>
 <context>
@@ -733,10 +749,6 @@ physics classroom</translation>
         <translation>Tab</translation>
     </message>
     <message>
-        <source>passer d&apos;une commande à l&apos;autre</source>
-        <translation>go from one control to the next</translation>
-    </message>
-    <message>
         <source>Les outils de la leçon</source>
         <translation>The lesson tools</translation>
     </message>
@@ -844,6 +856,62 @@ physics classroom</translation>
         <source>« Deuxième corde… », dans le menu de la vue de la corde, noue une deuxième corde (plus sombre) à la première, entre 2 et 12 cm, avec sa propre célérité c2 : à la jonction, l&apos;onde venant de la première corde est réfléchie de r = (c2 − c1) / (c2 + c1) et transmise de t = 2 c2 / (c1 + c2). La fréquence reste, la longueur d&apos;onde devient c2 / f.</source>
         <translation>&quot;Second string…&quot;, in the string view&apos;s menu, ties a second string (darker) to the first, between 2 and 12 cm, with its own wave speed c2: at the junction, the wave coming from the first string is reflected by r = (c2 − c1) / (c2 + c1) and transmitted by t = 2 c2 / (c1 + c2). The frequency stays; the wavelength becomes c2 / f.</translation>
     </message>
+    <message>
+        <source>passer d&apos;une commande à l&apos;autre ; la vue de la corde et l&apos;oscilloscope en sont</source>
+        <translation>go from one control to the next; the view of the string and the oscilloscope are two of them</translation>
+    </message>
+    <message>
+        <source>dire l&apos;état de la simulation en une phrase, les valeurs cachées dites cachées</source>
+        <translation>say the simulation&apos;s state in one sentence, hidden values said to be hidden</translation>
+    </message>
+    <message>
+        <source>sur un écran : déplace son curseur, sur l&apos;oscilloscope d&apos;un cinquantième de division (avec Maj, d&apos;une division), sur la corde de 0,1 cm (avec Maj, de 1 cm) ; le curseur lit les courbes où il est</source>
+        <translation>on a screen: moves its cursor, on the oscilloscope by a fiftieth of a division (with Shift, by a division), on the string by 0.1 cm (with Shift, by 1 cm); the cursor reads the curves where it stands</translation>
+    </message>
+    <message>
+        <source>Début / Fin</source>
+        <translation>Home / End</translation>
+    </message>
+    <message>
+        <source>sur un écran : le curseur au bord gauche ou droit</source>
+        <translation>on a screen: the cursor to its left or right edge</translation>
+    </message>
+    <message>
+        <source>sur un écran : le curseur au maximum suivant de la courbe suivie (avec Maj, au précédent)</source>
+        <translation>on a screen: the cursor to the next maximum of the curve it follows (with Shift, the previous one)</translation>
+    </message>
+    <message>
+        <source>sur un écran : au minimum suivant (avec Maj, au précédent)</source>
+        <translation>on a screen: to the next minimum (with Shift, the previous one)</translation>
+    </message>
+    <message>
+        <source>sur un écran : au passage suivant par la ligne de repos, en montant sur l&apos;oscilloscope (avec Maj, au précédent)</source>
+        <translation>on a screen: to the next crossing of the rest line, rising on the oscilloscope (with Shift, the previous one)</translation>
+    </message>
+    <message>
+        <source>sur un écran : suivre une autre courbe (capteur 1, capteur 2, traces gardées ; la corde, ses aspects figés)</source>
+        <translation>on a screen: follow another curve (sensor 1, sensor 2, kept traces; the string, its frozen shapes)</translation>
+    </message>
+    <message>
+        <source>Entrée</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>sur un écran : la mesure part du curseur ; ses déplacements lisent alors Δt, Δy et 1/Δt (Δx et Δy sur la corde)</source>
+        <translation>on a screen: the measurement starts at the cursor; its moves then read Δt, Δy and 1/Δt (Δx and Δy on the string)</translation>
+    </message>
+    <message>
+        <source>sur un écran : efface la mesure</source>
+        <translation>on a screen: clears the measurement</translation>
+    </message>
+    <message>
+        <source>Sans voir l&apos;écran</source>
+        <translation>Without seeing the screen</translation>
+    </message>
+    <message>
+        <source>Avec Tab, la vue de la corde et l&apos;oscilloscope prennent le clavier : un curseur s&apos;y déplace et lit les courbes où il est, ce qu&apos;un lecteur d&apos;écran dit à chaque déplacement. Sur l&apos;oscilloscope, mettre en pause (Espace), aller à une crête d&apos;une trace (M), Entrée, passer à l&apos;autre trace (T), aller à la même crête : l&apos;écart se lit en Δt. L&apos;arrivée de l&apos;onde à un capteur, une impulsion qui quitte la corde, un nouveau balayage de l&apos;écran suivi sont dits quand ils arrivent.</source>
+        <translation>With Tab, the view of the string and the oscilloscope take the keyboard: a cursor moves over them and reads the curves where it stands, which a screen reader says at each move. On the oscilloscope, pause (Space), go to a crest of one trace (M), Enter, go to the other trace (T), go to the same crest: the gap is read as Δt. The wave reaching a sensor, a pulse leaving the string and a new sweep of the screen being followed are said as they happen.</translation>
+    </message>
 </context>
 <context>
     <name>fenetre::FenetreCorde</name>
@@ -893,6 +961,133 @@ physics classroom</translation>
     <message>
         <source>y = %1 cm</source>
         <translation>y = %1 cm</translation>
+    </message>
+</context>
+<context>
+    <name>fenetre::Recit</name>
+    <message>
+        <source>capteurs à %1 et %2 cm</source>
+        <translation>sensors at %1 and %2 cm</translation>
+    </message>
+    <message>
+        <source>capteur %1 à %2 cm</source>
+        <translation>sensor %1 at %2 cm</translation>
+    </message>
+    <message>
+        <source>capteurs arrêtés</source>
+        <translation>sensors off</translation>
+    </message>
+    <message>
+        <source>Vibration périodique</source>
+        <translation>Periodic vibration</translation>
+    </message>
+    <message>
+        <source>fréquence cachée</source>
+        <translation>frequency hidden</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Vibration solitaire</source>
+        <translation>Solitary pulse</translation>
+    </message>
+    <message>
+        <source>extrémité sans fin</source>
+        <translation>endless string</translation>
+    </message>
+    <message>
+        <source>extrémité fixe</source>
+        <translation>fixed end</translation>
+    </message>
+    <message>
+        <source>extrémité libre</source>
+        <translation>free end</translation>
+    </message>
+    <message>
+        <source>deuxième corde à partir de %1 cm</source>
+        <translation>second string from %1 cm</translation>
+    </message>
+    <message>
+        <source>oscilloscope à %1 s par division</source>
+        <translation>oscilloscope at %1 s per division</translation>
+    </message>
+    <message>
+        <source>oscilloscope masqué</source>
+        <translation>oscilloscope hidden</translation>
+    </message>
+    <message>
+        <source>en marche</source>
+        <translation>running</translation>
+    </message>
+    <message>
+        <source>en pause</source>
+        <translation>paused</translation>
+    </message>
+    <message>
+        <source>ralenti × 1/%1</source>
+        <translation>slow motion × 1/%1</translation>
+    </message>
+    <message>
+        <source>L&apos;onde atteint le capteur %1</source>
+        <translation>The wave reaches sensor %1</translation>
+    </message>
+    <message>
+        <source>L&apos;impulsion a quitté la corde</source>
+        <translation>The pulse has left the string</translation>
+    </message>
+    <message>
+        <source>Nouveau balayage</source>
+        <translation>New sweep</translation>
+    </message>
+    <message>
+        <source>amplitude %1 cm</source>
+        <translation>amplitude %1 cm</translation>
+    </message>
+    <message>
+        <source>amplitude cachée</source>
+        <translation>amplitude hidden</translation>
+    </message>
+    <message>
+        <source>montée pendant %1 % de la période</source>
+        <translation>rising during %1 % of the period</translation>
+    </message>
+    <message>
+        <source>montée cachée</source>
+        <translation>rise hidden</translation>
+    </message>
+    <message>
+        <source>amplitude de l&apos;impulsion %1 cm</source>
+        <translation>pulse amplitude %1 cm</translation>
+    </message>
+    <message>
+        <source>amplitude de l&apos;impulsion cachée</source>
+        <translation>pulse amplitude hidden</translation>
+    </message>
+    <message>
+        <source>célérité %1 cm/s</source>
+        <translation>wave speed %1 cm/s</translation>
+    </message>
+    <message>
+        <source>célérité cachée</source>
+        <translation>wave speed hidden</translation>
+    </message>
+    <message>
+        <source>amortissement %1 pour 10 cm</source>
+        <translation>damping %1 per 10 cm</translation>
+    </message>
+    <message>
+        <source>amortissement caché</source>
+        <translation>damping hidden</translation>
+    </message>
+    <message>
+        <source>célérité de la deuxième corde %1 cm/s</source>
+        <translation>second string&apos;s wave speed %1 cm/s</translation>
+    </message>
+    <message>
+        <source>célérité de la deuxième corde cachée</source>
+        <translation>second string&apos;s wave speed hidden</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1210,33 @@ physics classroom</translation>
     <message>
         <source>le fichier existant est protégé en écriture</source>
         <translation>the existing file is write-protected</translation>
+    </message>
+</context>
+<context>
+    <name>mesure::Mesureur</name>
+    <message>
+        <source>Début de la mesure</source>
+        <translation>Start of the measurement</translation>
+    </message>
+    <message>
+        <source>Mesure effacée</source>
+        <translation>Measurement cleared</translation>
+    </message>
+    <message>
+        <source>Rien de tel plus loin</source>
+        <translation>Nothing of the kind further on</translation>
+    </message>
+    <message>
+        <source>Rien de tel avant</source>
+        <translation>Nothing of the kind before</translation>
+    </message>
+    <message>
+        <source>Courbe suivie : %1</source>
+        <translation>Curve followed: %1</translation>
+    </message>
+    <message>
+        <source>Aucune courbe à suivre</source>
+        <translation>No curve to follow</translation>
     </message>
 </context>
 <context>
@@ -1236,6 +1458,30 @@ physics classroom</translation>
     <message>
         <source>Jonction (cm)</source>
         <translation>Junction (cm)</translation>
+    </message>
+    <message>
+        <source>capteur %1 gardé</source>
+        <translation>kept sensor %1</translation>
+    </message>
+    <message>
+        <source>capteur %1</source>
+        <translation>sensor %1</translation>
+    </message>
+    <message>
+        <source>t = %1 s</source>
+        <translation>t = %1 s</translation>
+    </message>
+    <message>
+        <source> ; %1 : %2 cm</source>
+        <translation>; %1: %2 cm</translation>
+    </message>
+    <message>
+        <source>corde</source>
+        <translation>string</translation>
+    </message>
+    <message>
+        <source>aspect à t = %1 s</source>
+        <translation>shape at t = %1 s</translation>
     </message>
 </context>
 <context>

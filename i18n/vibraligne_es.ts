@@ -219,6 +219,18 @@
         <source>Jonction des deux cordes</source>
         <translation>Unión de las dos cuerdas</translation>
     </message>
+    <message>
+        <source>Vue de la corde</source>
+        <translation>Vista de la cuerda</translation>
+    </message>
+    <message>
+        <source>Oscilloscope</source>
+        <translation>Osciloscopio</translation>
+    </message>
+    <message>
+        <source>Flèches : déplacer le curseur ; M, N, Z : maximum, minimum, passage ; T : autre courbe ; Entrée : début de la mesure</source>
+        <translation>Flechas: mover el cursor; M, N, Z: máximo, mínimo, paso; T: otra curva; Intro: inicio de la medida</translation>
+    </message>
 </context>
 <context>
     <name>Actions</name>
@@ -293,6 +305,10 @@
     <message>
         <source>Deuxième corde…</source>
         <translation>Segunda cuerda…</translation>
+    </message>
+    <message>
+        <source>Dire l&apos;état</source>
+        <translation>Decir el estado</translation>
     </message>
 </context>
 <context>
@@ -733,10 +749,6 @@ de física</translation>
         <translation>Tab</translation>
     </message>
     <message>
-        <source>passer d&apos;une commande à l&apos;autre</source>
-        <translation>pasar de un control a otro</translation>
-    </message>
-    <message>
         <source>Les outils de la leçon</source>
         <translation>Las herramientas de la clase</translation>
     </message>
@@ -844,6 +856,62 @@ de física</translation>
         <source>« Deuxième corde… », dans le menu de la vue de la corde, noue une deuxième corde (plus sombre) à la première, entre 2 et 12 cm, avec sa propre célérité c2 : à la jonction, l&apos;onde venant de la première corde est réfléchie de r = (c2 − c1) / (c2 + c1) et transmise de t = 2 c2 / (c1 + c2). La fréquence reste, la longueur d&apos;onde devient c2 / f.</source>
         <translation>«Segunda cuerda…», en el menú de la vista de la cuerda, ata una segunda cuerda (más oscura) a la primera, entre 2 y 12 cm, con su propia celeridad c2: en la unión, la onda que viene de la primera cuerda se refleja con r = (c2 − c1) / (c2 + c1) y se transmite con t = 2 c2 / (c1 + c2). La frecuencia se mantiene; la longitud de onda pasa a ser c2 / f.</translation>
     </message>
+    <message>
+        <source>passer d&apos;une commande à l&apos;autre ; la vue de la corde et l&apos;oscilloscope en sont</source>
+        <translation>pasar de un control al siguiente; la vista de la cuerda y el osciloscopio son dos de ellos</translation>
+    </message>
+    <message>
+        <source>dire l&apos;état de la simulation en une phrase, les valeurs cachées dites cachées</source>
+        <translation>decir el estado de la simulación en una frase, los valores ocultos dichos ocultos</translation>
+    </message>
+    <message>
+        <source>sur un écran : déplace son curseur, sur l&apos;oscilloscope d&apos;un cinquantième de division (avec Maj, d&apos;une division), sur la corde de 0,1 cm (avec Maj, de 1 cm) ; le curseur lit les courbes où il est</source>
+        <translation>en una pantalla: mueve su cursor, en el osciloscopio una cincuentava de división (con Mayús, una división), en la cuerda 0,1 cm (con Mayús, 1 cm); el cursor lee las curvas donde está</translation>
+    </message>
+    <message>
+        <source>Début / Fin</source>
+        <translation>Inicio / Fin</translation>
+    </message>
+    <message>
+        <source>sur un écran : le curseur au bord gauche ou droit</source>
+        <translation>en una pantalla: el cursor al borde izquierdo o derecho</translation>
+    </message>
+    <message>
+        <source>sur un écran : le curseur au maximum suivant de la courbe suivie (avec Maj, au précédent)</source>
+        <translation>en una pantalla: el cursor al máximo siguiente de la curva seguida (con Mayús, al anterior)</translation>
+    </message>
+    <message>
+        <source>sur un écran : au minimum suivant (avec Maj, au précédent)</source>
+        <translation>en una pantalla: al mínimo siguiente (con Mayús, al anterior)</translation>
+    </message>
+    <message>
+        <source>sur un écran : au passage suivant par la ligne de repos, en montant sur l&apos;oscilloscope (avec Maj, au précédent)</source>
+        <translation>en una pantalla: al paso siguiente por la línea de reposo, subiendo en el osciloscopio (con Mayús, al anterior)</translation>
+    </message>
+    <message>
+        <source>sur un écran : suivre une autre courbe (capteur 1, capteur 2, traces gardées ; la corde, ses aspects figés)</source>
+        <translation>en una pantalla: seguir otra curva (sensor 1, sensor 2, trazas conservadas; la cuerda, sus formas congeladas)</translation>
+    </message>
+    <message>
+        <source>Entrée</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>sur un écran : la mesure part du curseur ; ses déplacements lisent alors Δt, Δy et 1/Δt (Δx et Δy sur la corde)</source>
+        <translation>en una pantalla: la medida parte del cursor; sus desplazamientos leen entonces Δt, Δy y 1/Δt (Δx y Δy en la cuerda)</translation>
+    </message>
+    <message>
+        <source>sur un écran : efface la mesure</source>
+        <translation>en una pantalla: borra la medida</translation>
+    </message>
+    <message>
+        <source>Sans voir l&apos;écran</source>
+        <translation>Sin ver la pantalla</translation>
+    </message>
+    <message>
+        <source>Avec Tab, la vue de la corde et l&apos;oscilloscope prennent le clavier : un curseur s&apos;y déplace et lit les courbes où il est, ce qu&apos;un lecteur d&apos;écran dit à chaque déplacement. Sur l&apos;oscilloscope, mettre en pause (Espace), aller à une crête d&apos;une trace (M), Entrée, passer à l&apos;autre trace (T), aller à la même crête : l&apos;écart se lit en Δt. L&apos;arrivée de l&apos;onde à un capteur, une impulsion qui quitte la corde, un nouveau balayage de l&apos;écran suivi sont dits quand ils arrivent.</source>
+        <translation>Con Tab, la vista de la cuerda y el osciloscopio toman el teclado: un cursor se desplaza por ellos y lee las curvas donde está, lo que un lector de pantalla dice a cada desplazamiento. En el osciloscopio, pausar (Espacio), ir a una cresta de una traza (M), Intro, pasar a la otra traza (T), ir a la misma cresta: la diferencia se lee en Δt. La llegada de la onda a un sensor, un impulso que sale de la cuerda y un nuevo barrido de la pantalla seguida se dicen cuando ocurren.</translation>
+    </message>
 </context>
 <context>
     <name>fenetre::FenetreCorde</name>
@@ -893,6 +961,133 @@ de física</translation>
     <message>
         <source>y = %1 cm</source>
         <translation>y = %1 cm</translation>
+    </message>
+</context>
+<context>
+    <name>fenetre::Recit</name>
+    <message>
+        <source>capteurs à %1 et %2 cm</source>
+        <translation>sensores a %1 y %2 cm</translation>
+    </message>
+    <message>
+        <source>capteur %1 à %2 cm</source>
+        <translation>sensor %1 a %2 cm</translation>
+    </message>
+    <message>
+        <source>capteurs arrêtés</source>
+        <translation>sensores apagados</translation>
+    </message>
+    <message>
+        <source>Vibration périodique</source>
+        <translation>Vibración periódica</translation>
+    </message>
+    <message>
+        <source>fréquence cachée</source>
+        <translation>frecuencia oculta</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Vibration solitaire</source>
+        <translation>Vibración solitaria</translation>
+    </message>
+    <message>
+        <source>extrémité sans fin</source>
+        <translation>extremo sin fin</translation>
+    </message>
+    <message>
+        <source>extrémité fixe</source>
+        <translation>extremo fijo</translation>
+    </message>
+    <message>
+        <source>extrémité libre</source>
+        <translation>extremo libre</translation>
+    </message>
+    <message>
+        <source>deuxième corde à partir de %1 cm</source>
+        <translation>segunda cuerda desde %1 cm</translation>
+    </message>
+    <message>
+        <source>oscilloscope à %1 s par division</source>
+        <translation>osciloscopio a %1 s por división</translation>
+    </message>
+    <message>
+        <source>oscilloscope masqué</source>
+        <translation>osciloscopio oculto</translation>
+    </message>
+    <message>
+        <source>en marche</source>
+        <translation>en marcha</translation>
+    </message>
+    <message>
+        <source>en pause</source>
+        <translation>en pausa</translation>
+    </message>
+    <message>
+        <source>ralenti × 1/%1</source>
+        <translation>cámara lenta × 1/%1</translation>
+    </message>
+    <message>
+        <source>L&apos;onde atteint le capteur %1</source>
+        <translation>La onda llega al sensor %1</translation>
+    </message>
+    <message>
+        <source>L&apos;impulsion a quitté la corde</source>
+        <translation>El impulso ha salido de la cuerda</translation>
+    </message>
+    <message>
+        <source>Nouveau balayage</source>
+        <translation>Nuevo barrido</translation>
+    </message>
+    <message>
+        <source>amplitude %1 cm</source>
+        <translation>amplitud %1 cm</translation>
+    </message>
+    <message>
+        <source>amplitude cachée</source>
+        <translation>amplitud oculta</translation>
+    </message>
+    <message>
+        <source>montée pendant %1 % de la période</source>
+        <translation>subida durante el %1 % del periodo</translation>
+    </message>
+    <message>
+        <source>montée cachée</source>
+        <translation>subida oculta</translation>
+    </message>
+    <message>
+        <source>amplitude de l&apos;impulsion %1 cm</source>
+        <translation>amplitud del impulso %1 cm</translation>
+    </message>
+    <message>
+        <source>amplitude de l&apos;impulsion cachée</source>
+        <translation>amplitud del impulso oculta</translation>
+    </message>
+    <message>
+        <source>célérité %1 cm/s</source>
+        <translation>celeridad %1 cm/s</translation>
+    </message>
+    <message>
+        <source>célérité cachée</source>
+        <translation>celeridad oculta</translation>
+    </message>
+    <message>
+        <source>amortissement %1 pour 10 cm</source>
+        <translation>amortiguamiento %1 por 10 cm</translation>
+    </message>
+    <message>
+        <source>amortissement caché</source>
+        <translation>amortiguamiento oculto</translation>
+    </message>
+    <message>
+        <source>célérité de la deuxième corde %1 cm/s</source>
+        <translation>celeridad de la segunda cuerda %1 cm/s</translation>
+    </message>
+    <message>
+        <source>célérité de la deuxième corde cachée</source>
+        <translation>celeridad de la segunda cuerda oculta</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1210,33 @@ de física</translation>
     <message>
         <source>le fichier existant est protégé en écriture</source>
         <translation>el archivo existente está protegido contra escritura</translation>
+    </message>
+</context>
+<context>
+    <name>mesure::Mesureur</name>
+    <message>
+        <source>Début de la mesure</source>
+        <translation>Inicio de la medida</translation>
+    </message>
+    <message>
+        <source>Mesure effacée</source>
+        <translation>Medida borrada</translation>
+    </message>
+    <message>
+        <source>Rien de tel plus loin</source>
+        <translation>Nada así más adelante</translation>
+    </message>
+    <message>
+        <source>Rien de tel avant</source>
+        <translation>Nada así antes</translation>
+    </message>
+    <message>
+        <source>Courbe suivie : %1</source>
+        <translation>Curva seguida: %1</translation>
+    </message>
+    <message>
+        <source>Aucune courbe à suivre</source>
+        <translation>Ninguna curva que seguir</translation>
     </message>
 </context>
 <context>
@@ -1236,6 +1458,30 @@ de física</translation>
     <message>
         <source>Jonction (cm)</source>
         <translation>Unión (cm)</translation>
+    </message>
+    <message>
+        <source>capteur %1 gardé</source>
+        <translation>sensor %1 conservado</translation>
+    </message>
+    <message>
+        <source>capteur %1</source>
+        <translation>sensor %1</translation>
+    </message>
+    <message>
+        <source>t = %1 s</source>
+        <translation>t = %1 s</translation>
+    </message>
+    <message>
+        <source> ; %1 : %2 cm</source>
+        <translation>; %1: %2 cm</translation>
+    </message>
+    <message>
+        <source>corde</source>
+        <translation>cuerda</translation>
+    </message>
+    <message>
+        <source>aspect à t = %1 s</source>
+        <translation>forma en t = %1 s</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,18 @@
         <source>Jonction des deux cordes</source>
         <translation>Giunzione delle due corde</translation>
     </message>
+    <message>
+        <source>Vue de la corde</source>
+        <translation>Vista della corda</translation>
+    </message>
+    <message>
+        <source>Oscilloscope</source>
+        <translation>Oscilloscopio</translation>
+    </message>
+    <message>
+        <source>Flèches : déplacer le curseur ; M, N, Z : maximum, minimum, passage ; T : autre courbe ; Entrée : début de la mesure</source>
+        <translation>Frecce: spostare il cursore; M, N, Z: massimo, minimo, passaggio; T: altra curva; Invio: inizio della misura</translation>
+    </message>
 </context>
 <context>
     <name>Actions</name>
@@ -293,6 +305,10 @@
     <message>
         <source>Deuxième corde…</source>
         <translation>Seconda corda…</translation>
+    </message>
+    <message>
+        <source>Dire l&apos;état</source>
+        <translation>Dire lo stato</translation>
     </message>
 </context>
 <context>
@@ -733,10 +749,6 @@ di fisica</translation>
         <translation>Tab</translation>
     </message>
     <message>
-        <source>passer d&apos;une commande à l&apos;autre</source>
-        <translation>passare da un comando all&apos;altro</translation>
-    </message>
-    <message>
         <source>Les outils de la leçon</source>
         <translation>Gli strumenti della lezione</translation>
     </message>
@@ -844,6 +856,62 @@ di fisica</translation>
         <source>« Deuxième corde… », dans le menu de la vue de la corde, noue une deuxième corde (plus sombre) à la première, entre 2 et 12 cm, avec sa propre célérité c2 : à la jonction, l&apos;onde venant de la première corde est réfléchie de r = (c2 − c1) / (c2 + c1) et transmise de t = 2 c2 / (c1 + c2). La fréquence reste, la longueur d&apos;onde devient c2 / f.</source>
         <translation>«Seconda corda…», nel menu della vista della corda, annoda una seconda corda (più scura) alla prima, tra 2 e 12 cm, con la propria celerità c2: alla giunzione, l&apos;onda che viene dalla prima corda è riflessa di r = (c2 − c1) / (c2 + c1) e trasmessa di t = 2 c2 / (c1 + c2). La frequenza resta, la lunghezza d&apos;onda diventa c2 / f.</translation>
     </message>
+    <message>
+        <source>passer d&apos;une commande à l&apos;autre ; la vue de la corde et l&apos;oscilloscope en sont</source>
+        <translation>passare da un comando all&apos;altro; la vista della corda e l&apos;oscilloscopio ne fanno parte</translation>
+    </message>
+    <message>
+        <source>dire l&apos;état de la simulation en une phrase, les valeurs cachées dites cachées</source>
+        <translation>dire lo stato della simulazione in una frase, i valori nascosti detti nascosti</translation>
+    </message>
+    <message>
+        <source>sur un écran : déplace son curseur, sur l&apos;oscilloscope d&apos;un cinquantième de division (avec Maj, d&apos;une division), sur la corde de 0,1 cm (avec Maj, de 1 cm) ; le curseur lit les courbes où il est</source>
+        <translation>su uno schermo: sposta il suo cursore, sull&apos;oscilloscopio di un cinquantesimo di divisione (con Maiusc, di una divisione), sulla corda di 0,1 cm (con Maiusc, di 1 cm); il cursore legge le curve dove si trova</translation>
+    </message>
+    <message>
+        <source>Début / Fin</source>
+        <translation>Inizio / Fine</translation>
+    </message>
+    <message>
+        <source>sur un écran : le curseur au bord gauche ou droit</source>
+        <translation>su uno schermo: il cursore al bordo sinistro o destro</translation>
+    </message>
+    <message>
+        <source>sur un écran : le curseur au maximum suivant de la courbe suivie (avec Maj, au précédent)</source>
+        <translation>su uno schermo: il cursore al massimo successivo della curva seguita (con Maiusc, al precedente)</translation>
+    </message>
+    <message>
+        <source>sur un écran : au minimum suivant (avec Maj, au précédent)</source>
+        <translation>su uno schermo: al minimo successivo (con Maiusc, al precedente)</translation>
+    </message>
+    <message>
+        <source>sur un écran : au passage suivant par la ligne de repos, en montant sur l&apos;oscilloscope (avec Maj, au précédent)</source>
+        <translation>su uno schermo: al passaggio successivo per la linea di riposo, in salita sull&apos;oscilloscopio (con Maiusc, al precedente)</translation>
+    </message>
+    <message>
+        <source>sur un écran : suivre une autre courbe (capteur 1, capteur 2, traces gardées ; la corde, ses aspects figés)</source>
+        <translation>su uno schermo: seguire un&apos;altra curva (sensore 1, sensore 2, tracce conservate; la corda, le sue forme fissate)</translation>
+    </message>
+    <message>
+        <source>Entrée</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>sur un écran : la mesure part du curseur ; ses déplacements lisent alors Δt, Δy et 1/Δt (Δx et Δy sur la corde)</source>
+        <translation>su uno schermo: la misura parte dal cursore; i suoi spostamenti leggono allora Δt, Δy e 1/Δt (Δx e Δy sulla corda)</translation>
+    </message>
+    <message>
+        <source>sur un écran : efface la mesure</source>
+        <translation>su uno schermo: cancella la misura</translation>
+    </message>
+    <message>
+        <source>Sans voir l&apos;écran</source>
+        <translation>Senza vedere lo schermo</translation>
+    </message>
+    <message>
+        <source>Avec Tab, la vue de la corde et l&apos;oscilloscope prennent le clavier : un curseur s&apos;y déplace et lit les courbes où il est, ce qu&apos;un lecteur d&apos;écran dit à chaque déplacement. Sur l&apos;oscilloscope, mettre en pause (Espace), aller à une crête d&apos;une trace (M), Entrée, passer à l&apos;autre trace (T), aller à la même crête : l&apos;écart se lit en Δt. L&apos;arrivée de l&apos;onde à un capteur, une impulsion qui quitte la corde, un nouveau balayage de l&apos;écran suivi sont dits quand ils arrivent.</source>
+        <translation>Con Tab, la vista della corda e l&apos;oscilloscopio prendono la tastiera: un cursore vi si sposta e legge le curve dove si trova, ciò che un lettore di schermo dice a ogni spostamento. Sull&apos;oscilloscopio, mettere in pausa (Spazio), andare a una cresta di una traccia (M), Invio, passare all&apos;altra traccia (T), andare alla stessa cresta: lo scarto si legge in Δt. L&apos;arrivo dell&apos;onda a un sensore, un impulso che lascia la corda e una nuova scansione dello schermo seguito sono detti quando avvengono.</translation>
+    </message>
 </context>
 <context>
     <name>fenetre::FenetreCorde</name>
@@ -893,6 +961,133 @@ di fisica</translation>
     <message>
         <source>y = %1 cm</source>
         <translation>y = %1 cm</translation>
+    </message>
+</context>
+<context>
+    <name>fenetre::Recit</name>
+    <message>
+        <source>capteurs à %1 et %2 cm</source>
+        <translation>sensori a %1 e %2 cm</translation>
+    </message>
+    <message>
+        <source>capteur %1 à %2 cm</source>
+        <translation>sensore %1 a %2 cm</translation>
+    </message>
+    <message>
+        <source>capteurs arrêtés</source>
+        <translation>sensori spenti</translation>
+    </message>
+    <message>
+        <source>Vibration périodique</source>
+        <translation>Vibrazione periodica</translation>
+    </message>
+    <message>
+        <source>fréquence cachée</source>
+        <translation>frequenza nascosta</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>Vibration solitaire</source>
+        <translation>Vibrazione solitaria</translation>
+    </message>
+    <message>
+        <source>extrémité sans fin</source>
+        <translation>estremità senza fine</translation>
+    </message>
+    <message>
+        <source>extrémité fixe</source>
+        <translation>estremità fissa</translation>
+    </message>
+    <message>
+        <source>extrémité libre</source>
+        <translation>estremità libera</translation>
+    </message>
+    <message>
+        <source>deuxième corde à partir de %1 cm</source>
+        <translation>seconda corda da %1 cm</translation>
+    </message>
+    <message>
+        <source>oscilloscope à %1 s par division</source>
+        <translation>oscilloscopio a %1 s per divisione</translation>
+    </message>
+    <message>
+        <source>oscilloscope masqué</source>
+        <translation>oscilloscopio nascosto</translation>
+    </message>
+    <message>
+        <source>en marche</source>
+        <translation>in moto</translation>
+    </message>
+    <message>
+        <source>en pause</source>
+        <translation>in pausa</translation>
+    </message>
+    <message>
+        <source>ralenti × 1/%1</source>
+        <translation>rallentatore × 1/%1</translation>
+    </message>
+    <message>
+        <source>L&apos;onde atteint le capteur %1</source>
+        <translation>L&apos;onda raggiunge il sensore %1</translation>
+    </message>
+    <message>
+        <source>L&apos;impulsion a quitté la corde</source>
+        <translation>L&apos;impulso ha lasciato la corda</translation>
+    </message>
+    <message>
+        <source>Nouveau balayage</source>
+        <translation>Nuova scansione</translation>
+    </message>
+    <message>
+        <source>amplitude %1 cm</source>
+        <translation>ampiezza %1 cm</translation>
+    </message>
+    <message>
+        <source>amplitude cachée</source>
+        <translation>ampiezza nascosta</translation>
+    </message>
+    <message>
+        <source>montée pendant %1 % de la période</source>
+        <translation>salita durante il %1 % del periodo</translation>
+    </message>
+    <message>
+        <source>montée cachée</source>
+        <translation>salita nascosta</translation>
+    </message>
+    <message>
+        <source>amplitude de l&apos;impulsion %1 cm</source>
+        <translation>ampiezza dell&apos;impulso %1 cm</translation>
+    </message>
+    <message>
+        <source>amplitude de l&apos;impulsion cachée</source>
+        <translation>ampiezza dell&apos;impulso nascosta</translation>
+    </message>
+    <message>
+        <source>célérité %1 cm/s</source>
+        <translation>celerità %1 cm/s</translation>
+    </message>
+    <message>
+        <source>célérité cachée</source>
+        <translation>celerità nascosta</translation>
+    </message>
+    <message>
+        <source>amortissement %1 pour 10 cm</source>
+        <translation>smorzamento %1 per 10 cm</translation>
+    </message>
+    <message>
+        <source>amortissement caché</source>
+        <translation>smorzamento nascosto</translation>
+    </message>
+    <message>
+        <source>célérité de la deuxième corde %1 cm/s</source>
+        <translation>celerità della seconda corda %1 cm/s</translation>
+    </message>
+    <message>
+        <source>célérité de la deuxième corde cachée</source>
+        <translation>celerità della seconda corda nascosta</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1210,33 @@ di fisica</translation>
     <message>
         <source>le fichier existant est protégé en écriture</source>
         <translation>il file esistente è protetto da scrittura</translation>
+    </message>
+</context>
+<context>
+    <name>mesure::Mesureur</name>
+    <message>
+        <source>Début de la mesure</source>
+        <translation>Inizio della misura</translation>
+    </message>
+    <message>
+        <source>Mesure effacée</source>
+        <translation>Misura cancellata</translation>
+    </message>
+    <message>
+        <source>Rien de tel plus loin</source>
+        <translation>Niente del genere più avanti</translation>
+    </message>
+    <message>
+        <source>Rien de tel avant</source>
+        <translation>Niente del genere prima</translation>
+    </message>
+    <message>
+        <source>Courbe suivie : %1</source>
+        <translation>Curva seguita: %1</translation>
+    </message>
+    <message>
+        <source>Aucune courbe à suivre</source>
+        <translation>Nessuna curva da seguire</translation>
     </message>
 </context>
 <context>
@@ -1236,6 +1458,30 @@ di fisica</translation>
     <message>
         <source>Jonction (cm)</source>
         <translation>Giunzione (cm)</translation>
+    </message>
+    <message>
+        <source>capteur %1 gardé</source>
+        <translation>sensore %1 conservato</translation>
+    </message>
+    <message>
+        <source>capteur %1</source>
+        <translation>sensore %1</translation>
+    </message>
+    <message>
+        <source>t = %1 s</source>
+        <translation>t = %1 s</translation>
+    </message>
+    <message>
+        <source> ; %1 : %2 cm</source>
+        <translation>; %1: %2 cm</translation>
+    </message>
+    <message>
+        <source>corde</source>
+        <translation>corda</translation>
+    </message>
+    <message>
+        <source>aspect à t = %1 s</source>
+        <translation>forma a t = %1 s</translation>
     </message>
 </context>
 <context>

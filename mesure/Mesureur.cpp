@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,12 @@ const QColor Curseur(230, 120, 0);
 // A reading takes a screen reader a second or two to say; moved faster, the cursor is said
 // where it has come to, at most this often (ms), its last place always.
 constexpr int IntervalleParole = 500;
+
+// The reading's parts one under the other, however the language separates them.
+QString EnLignes(QString lecture) {
+    static const QRegularExpression separateur(QStringLiteral(" ?; "));
+    return lecture.replace(separateur, QStringLiteral("\n"));
+}
 
 } // namespace
 
@@ -196,8 +203,7 @@ void Mesureur::Peint(QPainter& p) const {
             p.drawEllipse(point, 4 * zoom, 4 * zoom);
             p.setRenderHint(QPainter::Antialiasing, false);
         }
-        boite(parcours_->lecture(curseur_).replace(QStringLiteral(" ; "), QStringLiteral("\n")),
-              QPointF(point.x(), 0));
+        boite(EnLignes(parcours_->lecture(curseur_)), QPointF(point.x(), 0));
         curseurPeint_ = ZoneCurseur();
     }
     lecturePeinte_ = {};
@@ -328,10 +334,8 @@ QRect Mesureur::ZoneCurseur() const {
         return {};
     const QPointF point = surface_.VersWidget(PointCurseur().x(), PointCurseur().y());
     const int rayon = static_cast<int>(std::lround(5 * surface_.echelle().zoom)) + 2;
-    const QString texte =
-        parcours_->lecture(curseur_).replace(QStringLiteral(" ; "), QStringLiteral("\n"));
     return QRect(static_cast<int>(point.x()) - rayon, 0, 2 * rayon + 1, surface_.height()) |
-           BoiteTexte(texte, QPointF(point.x(), 0));
+           BoiteTexte(EnLignes(parcours_->lecture(curseur_)), QPointF(point.x(), 0));
 }
 
 QString Mesureur::TexteCurseur() const {

@@ -232,7 +232,8 @@ TEST_F(ClavierTest, TabReachesEveryPanelInOrderButNothingUnderACover) {
     EXPECT_TRUE(atteint(couvert, "Label21"));
     // The oscilloscope's cover hides its sensors' boxes and time base; the string view
     // hides its own invitation.
-    for (const char* dessous : {"Label9", "Label10", "Sens(5)", "Sens(1)", "Sens(4)", "Label4"})
+    for (const char* dessous :
+         {"Label9", "Label10", "Sens(5)", "Sens(1)", "Sens(4)", "Label4", "Oscillo"})
         EXPECT_FALSE(atteint(couvert, dessous)) << dessous;
 
     // Space on the focused invitation reveals the oscilloscope: what was under it comes
@@ -247,7 +248,11 @@ TEST_F(ClavierTest, TabReachesEveryPanelInOrderButNothingUnderACover) {
     EXPECT_LT(position(revele, "Image2"), position(revele, "Label4"));
     // Reading order: sensor 1, sensor 2, then the time base; the boxes' pictures are not
     // stops of their own.
-    EXPECT_LT(position(revele, "Image3"), position(revele, "Label9"));
+    // Each screen after its panel's buttons, the oscilloscope before its sensors' boxes.
+    EXPECT_LT(position(couvert, "Command3"), position(couvert, "Animation"));
+    EXPECT_LT(position(couvert, "Animation"), position(couvert, "Image2"));
+    EXPECT_LT(position(revele, "Image3"), position(revele, "Oscillo"));
+    EXPECT_LT(position(revele, "Oscillo"), position(revele, "Label9"));
     EXPECT_LT(position(revele, "Label9"), position(revele, "Label10"));
     EXPECT_LT(position(revele, "Label10"), position(revele, "Sens(5)"));
     EXPECT_LT(position(revele, "Sens(5)"), static_cast<long>(revele.size()));

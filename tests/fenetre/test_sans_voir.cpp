@@ -64,8 +64,7 @@ TEST_F(SansVoirTest, AJumpLandsOnTheCrestAndTheKeyboardMeasuresAsTheDragDoes) {
     const double divisionsParSeconde = 10 / banc.Etat().DureeBalayage;
     EXPECT_NEAR(ici->y, 0.5, 1e-3);
     for (const sim::PointSerie& p : serie)
-        if (std::abs(p.x - ici->x) < 0.5 * divisionsParSeconde)
-            EXPECT_LE(p.y, ici->y) << p.x;
+        EXPECT_TRUE(std::abs(p.x - ici->x) >= 0.5 * divisionsParSeconde || p.y <= ici->y) << p.x;
     EXPECT_NEAR(Premier(curseur.TexteCurseur(), "t"), ici->x / divisionsParSeconde, 0.005 + 1e-9);
 
     // From there to the same crest on sensor 2: 6 cm at 8 cm/s.
@@ -131,6 +130,42 @@ TEST_F(SansVoirTest, TheCursorIsSeenOnlyWithTheKeyboardAndNeverCopied) {
     EXPECT_GT(y[i], y[i - 1]);
     EXPECT_GE(y[i], y[i + 1]);
     EXPECT_NEAR(Premier(outils.SurLaCorde().TexteCurseur(), "y"), y[i], 0.005 + 1e-9);
+}
+
+} // namespace
+
+namespace {
+
+// What a screen reader is told as the lesson runs, tick after tick: the events, once each,
+// and nothing while a periodic wave just goes on.
+TEST_F(SansVoirTest, EventsAreSaidOnceAndTheMotionIsNotCommented) {
+    fenetre::Recit& recit = banc.fenetre->LeRecit();
+    QStringList dits;
+    recit.lecteurActif = [] { return true; };
+    recit.annonce = [&dits](const QString& mots) { dits << mots; };
+    const auto ecoute = [&](int ticks) {
+        dits.clear();
+        for (int tick = 0; tick < ticks; ++tick)
+            banc.Tick();
+        return dits;
+    };
+    sim::Lecon lecon;
+    lecon.celeriteCmS = 8;
+    lecon.capteur1Cm = 3;
+    lecon.capteur2Cm = 9;
+    lecon.oscilloscope = true;
+    banc.fenetre->AppliqueLecon(lecon);
+    EXPECT_EQ(ecoute(300), QStringList()) << "a periodic wave has no front to announce";
+    lecon.periodique = false;
+    banc.fenetre->AppliqueLecon(lecon);
+    // The pulse's front reaches 3 cm after about 0.3 s, 9 cm after 1 s; it has left the
+    // 15 cm string after 2.5 s.
+    EXPECT_EQ(ecoute(300),
+              QStringList({"L'onde atteint le capteur 1", "L'onde atteint le capteur 2",
+                           "L'impulsion a quitté la corde"}));
+    EXPECT_TRUE(recit.Etat().startsWith(
+        "Vibration solitaire, amplitude de l'impulsion 1,5 cm, célérité 8 cm/s, extrémité sans "
+        "fin, capteurs à 3 et 9 cm, oscilloscope à 0,5 s par division, en marche"));
 }
 
 } // namespace

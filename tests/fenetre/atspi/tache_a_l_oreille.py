@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The marked task done by ear, as a student who cannot see the screen does it, through the
 # real AT-SPI bus: no pixel read, no pointer. The lesson hides a drawn wave speed and waits,
-# paused, for the student to be ready; the student reaches the oscilloscope with Tab, plays
-# until the wave has passed both sensors, pauses, takes the cursor to the first crest of
-# sensor 1's trace, starts a measurement there, follows sensor 2's trace to the same crest,
-# reads Δt from what the screen reader is given, works out 6 cm / Δt, answers it with Ctrl+E
-# and hears "Juste".
+# paused, for the student to be ready; its pulse leaves once played. The student reaches the
+# oscilloscope with Tab, plays until the pulse has passed both sensors, pauses, takes the
+# cursor to the pulse's crest on sensor 1's trace, starts a measurement there, follows sensor
+# 2's trace to the same crest, reads Δt from what the screen reader is given, works out
+# 6 cm / Δt, answers it with Ctrl+E and hears "Juste". (A periodic wave would not do: its
+# crests at two places are told apart only modulo a period.)
 #   tache_a_l_oreille.py PROGRAM      inside a D-Bus session and an X server
 import os, re, subprocess, sys, tempfile
 
@@ -17,9 +18,10 @@ programme = sys.argv[1]
 dossier = tempfile.mkdtemp(prefix="vibraligne-oreille-")
 lecon = os.path.join(dossier, "celerite.vibraligne")
 with open(lecon, "w", encoding="utf-8") as f:
-    # Ten seconds a sweep: the first crests stay on the screen whatever the machine's load.
-    f.write("vibraLIGNE-lecon 1\ntitre = La célérité\ncelerite = 4 .. 12 cm/s\n"
-            "cacher = celerite\ncapteur1 = 3 cm\ncapteur2 = 9 cm\noscilloscope = visible\n"
+    # Ten seconds a sweep: the pulse stays on the screen whatever the machine's load.
+    f.write("vibraLIGNE-lecon 1\ntitre = La célérité\nexcitation = solitaire\n"
+            "impulsion = etroite\ncelerite = 4 .. 12 cm/s\ncacher = celerite\n"
+            "capteur1 = 3 cm\ncapteur2 = 9 cm\noscilloscope = visible\n"
             "base-de-temps = 1 s/div\netat = pause\n")
 environnement = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                      HOME=dossier)
@@ -70,20 +72,21 @@ def scenario():
             break
         touche("Tab")
     verifie(ecran.getState().contains(pyatspi.STATE_FOCUSED), "Tab reaches the oscilloscope")
-    # Sensor 2's first crest is on the screen after 2.6 s at the slowest wave drawn.
+    # The pulse's crest passes sensor 2 within 2.6 s at the slowest wave drawn.
     touche("space")
     pompe(3.5)
     debut = len(notifications)
     touche("space", "ctrl+i")
     etat = attend(lambda: [n for n in notifications[debut:] if n.startswith("Vibration")])
-    verifie(bool(etat) and "célérité cachée" in etat[0] and "en pause" in etat[0],
+    verifie(bool(etat) and "célérité cachée" in etat[0] and "en pause" in etat[0] and
+            "Vibration solitaire" in etat[0],
             "Ctrl+I says the state, the wave speed hidden, paused: " + str(etat))
     touche("Home", "m")
     pompe(0.6)
     premiere = ecran.description
     t1 = nombre(premiere, "t")
     verifie(t1 is not None and "capteur 1 :" in premiere,
-            "M takes the cursor to sensor 1's first crest: " + premiere)
+            "M takes the cursor to the pulse's crest on sensor 1's trace: " + premiere)
     touche("Return", "t", "m")
     pompe(0.6)
     lu = ecran.description
