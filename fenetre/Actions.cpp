@@ -188,9 +188,8 @@ mesure::Touches TouchesDesEcrans() {
     for (const Action& a : Actions) {
         if (a.commande < Commande::CurseurPas)
             continue;
-        // The second key goes the other way, but Enter, which is Return's twin.
-        const bool jumelle = a.commande == Commande::MesureDepart;
-        touches[a.touches.key()] = {geste(a.commande), a.touches2 != Aucune && !jumelle ? -1 : 1};
+        // Where a line has two keys, the first goes the other way (Left, Home).
+        touches[a.touches.key()] = {geste(a.commande), a.touches2 != Aucune ? -1 : 1};
         if (a.touches2 != Aucune)
             touches[a.touches2.key()] = {geste(a.commande), 1};
     }

@@ -9,7 +9,8 @@
 # ?lecon= opening a good lesson and telling a bad one's fault; the lesson's reference line
 # dragged by a finger, and the traces kept; a seeded monkey's taps, drags and keys on a
 # desktop and on a phone, raising no script error; the page kept for a reload offline.
-import functools, http.server, json, os, random, shutil, subprocess, sys, tempfile, threading
+import functools, http.server, json, os, random, re, shutil, subprocess, sys, tempfile
+import threading
 import time
 
 import openpyxl
@@ -37,6 +38,12 @@ with open(os.path.join(site, "faute.vibraligne"), "w", encoding="utf-8") as f:
 # A task: the wave speed drawn (19.3 cm/s with draw 18) and hidden.
 with open(os.path.join(site, "tache.vibraligne"), "w", encoding="utf-8") as f:
     f.write("vibraLIGNE-lecon 1\ncelerite = 16 .. 20 cm/s\ncacher = celerite\n")
+# The task done by ear: a pulse's crest met at two sensors 6 cm apart, the wave speed drawn
+# and hidden, paused until the student is ready.
+with open(os.path.join(site, "oreille.vibraligne"), "w", encoding="utf-8") as f:
+    f.write("vibraLIGNE-lecon 1\nexcitation = solitaire\nimpulsion = etroite\n"
+            "celerite = 4 .. 12 cm/s\ncacher = celerite\ncapteur1 = 3 cm\ncapteur2 = 9 cm\n"
+            "oscilloscope = visible\nbase-de-temps = 1 s/div\netat = pause\n")
 
 class Site(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *arguments):
@@ -347,7 +354,7 @@ try:
     verifie(bool(annonce) and "line 10" in annonce,
             "and reaches a screen reader's live region: %s" % annonce)
 
-    TABULATIONS_JUSQU_A_LA_FREQUENCE = 6
+    TABULATIONS_JUSQU_A_LA_FREQUENCE = 7
     # Heard: once the screen reader's user has pressed the page's hidden button, the
     # browser's accessibility tree holds the controls as the desktop's screen readers hear
     # them, in the page's language.
@@ -424,6 +431,53 @@ try:
                                if t["touche"] in str(n.get("value", {}).get("value"))], 10)
         verifie(bool(aide), "the help's text is in the tree: %s" % (aide or [""])[0][:60])
         touche("Escape", "Escape", 27)
+
+    # The task done by ear, from key presses and the accessibility tree alone: Tab to the
+    # oscilloscope (its slider then reads what its cursor reads), play, pause once the pulse
+    # has passed both sensors, its crest on each trace, Δt read, 6 cm / Δt answered.
+    def lu_a_l_ecran():
+        for noeud in cdp("Accessibility.getFullAXTree")["nodes"]:
+            if noeud.get("role", {}).get("value") == "slider" and \
+                    noeud.get("name", {}).get("value") == "Oscilloscope":
+                return noeud.get("description", {}).get("value") or ""
+        return ""
+
+    def nombre(texte, nom):
+        trouve = re.search(nom + r" = (-?[0-9]+,[0-9]+)", texte)
+        return float(trouve.group(1).replace(",", ".")) if trouve else None
+
+    ouvre("?lang=fr&lecon=oreille.vibraligne")
+    active_lecteur()
+    touche("Enter", "Enter", 13, attendre=True)
+    for _ in range(40):
+        if lu_a_l_ecran().startswith("t = "):
+            break
+        touche("Tab", "Tab", 9)
+        time.sleep(0.1)
+    verifie(lu_a_l_ecran().startswith("t = "), "Tab reaches the oscilloscope, heard as a slider "
+            "that reads its cursor: %s" % lu_a_l_ecran())
+    touche(" ", "Space", 32)
+    time.sleep(3.5)
+    touche(" ", "Space", 32)
+    touche("Home", "Home", 36)
+    touche("m", "KeyM", 77)
+    t1 = attend(lambda: nombre(lu_a_l_ecran(), "t") if "capteur 1 : 1,50" in lu_a_l_ecran()
+                else None, 5)
+    verifie(t1 is not None, "M: the pulse's crest on sensor 1's trace: %s" % lu_a_l_ecran())
+    verifie(bool(annonce_lue("capteur 1 : 1,50")), "the reading reaches the live region")
+    for texte, code, virtuelle in (("Enter", "Enter", 13), ("t", "KeyT", 84), ("m", "KeyM", 77)):
+        touche(texte, code, virtuelle)
+    dt = attend(lambda: nombre(lu_a_l_ecran(), "Δt"), 5)
+    verifie(dt is not None and t1 is not None and dt > 0, "Enter, T, M: the same crest on "
+            "sensor 2's trace, and Δt read: %s" % lu_a_l_ecran())
+    if dt:
+        touche("e", "KeyE", 69, modificateurs=2, attendre=True)
+        for chiffre in ("%.2f" % (6 / dt)).replace(".", ","):
+            touche(chiffre, "Comma" if chiffre == "," else "Digit" + chiffre,
+                   188 if chiffre == "," else ord(chiffre))
+        touche("Enter", "Enter", 13)
+        verifie(bool(annonce_lue("Juste")), "6 cm / %s s answered: heard right" % dt)
+        touche("Escape", "Escape", 27, attendre=True)
 
     # A link with a draw: the wave speed heard hidden, its value nowhere in the tree.
     ouvre("?lang=en&lecon=tache.vibraligne&tirage=18")
