@@ -8,6 +8,8 @@
 // read, each time Qt has made or updated an element.
 #include "kit/Accessibilite_web.h"
 
+#include "kit/SurfaceDessin.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
@@ -73,8 +75,14 @@ void Attribut(val& element, const char* nom, const QString& valeur) {
         element.call<void>("setAttribute", std::string(nom), Utf8(valeur));
 }
 
-// A scroll bar, a sensor's bar, a grip: a slider, named, with its value as a number and as
-// the words the desktop says.
+// A screen's keyboard cursor, if the interface is such a screen's.
+const CurseurClavier* CurseurDe(QAccessibleInterface* interface) {
+    const auto* surface = qobject_cast<const SurfaceDessin*>(interface->object());
+    return surface ? surface->Curseur() : nullptr;
+}
+
+// A scroll bar, a sensor's bar, a grip, a screen: a slider, named, with its value as a number
+// and as the words the desktop says; a screen's, what its cursor reads.
 void CompleteValeur(val& element, QAccessibleInterface* interface) {
     QAccessibleValueInterface* valeur = interface->valueInterface();
     if (valeur == nullptr)
@@ -84,10 +92,16 @@ void CompleteValeur(val& element, QAccessibleInterface* interface) {
     Attribut(element, "aria-valuemin", valeur->minimumValue().toString());
     Attribut(element, "aria-valuemax", valeur->maximumValue().toString());
     // The words the desktop's screen reader says of the value, where there are any.
-    const QString dite = interface->text(QAccessible::Description).isEmpty()
+    const CurseurClavier* curseur = CurseurDe(interface);
+    const QString dite = curseur ? curseur->TexteCurseur()
+                         : interface->text(QAccessible::Description).isEmpty()
                              ? interface->text(QAccessible::Value)
                              : interface->text(QAccessible::Description);
     Attribut(element, "aria-valuetext", dite);
+    // A browser reads a range's own value, not these words: a screen's are its description
+    // too while it has the keys, as on the desktop.
+    if (curseur && curseur->CurseurMontre())
+        Attribut(element, "aria-description", dite);
 }
 
 void Complete(QAccessibleInterface* interface) {
@@ -196,9 +210,9 @@ void Suit(QAccessibleEvent* evenement) {
         Annonce(interface);
     // A screen's cursor moved: what it reads now (a browser says a slider's new words only
     // as it reads the element, which the keyboard is not on: the keys go to Qt's canvas).
-    if (role == QAccessible::Slider && evenement->type() == QAccessible::DescriptionChanged &&
-        interface->state().focused)
-        DitDansLaRegion(interface->text(QAccessible::Description));
+    if (const CurseurClavier* curseur = CurseurDe(interface);
+        curseur && curseur->CurseurMontre() && evenement->type() == QAccessible::DescriptionChanged)
+        DitDansLaRegion(curseur->TexteCurseur());
     Complete(interface);
 }
 

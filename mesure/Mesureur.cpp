@@ -102,11 +102,14 @@ bool Mesureur::eventFilter(QObject* objet, QEvent* evenement) {
         return parcours_ && Touche(*static_cast<QKeyEvent*>(evenement));
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        if (parcours_)
-            Change([&] {
-                focus_ = evenement->type() == QEvent::FocusIn;
-                curseur_ = std::clamp(curseur_, Bornes().first, Bornes().second);
-            });
+        if (!parcours_)
+            break;
+        Change([&] {
+            focus_ = evenement->type() == QEvent::FocusIn;
+            curseur_ = std::clamp(curseur_, Bornes().first, Bornes().second);
+        });
+        // The screen's words are its cursor's while it has the keyboard, its own otherwise.
+        Dit();
         break;
     case QEvent::MouseButtonRelease:
         if (souris()->button() == Qt::LeftButton) {

@@ -436,11 +436,8 @@ try:
     # oscilloscope (its slider then reads what its cursor reads), play, pause once the pulse
     # has passed both sensors, its crest on each trace, Δt read, 6 cm / Δt answered.
     def lu_a_l_ecran():
-        for noeud in cdp("Accessibility.getFullAXTree")["nodes"]:
-            if noeud.get("role", {}).get("value") == "slider" and \
-                    noeud.get("name", {}).get("value") == "Oscilloscope":
-                return noeud.get("description", {}).get("value") or ""
-        return ""
+        """The words of the oscilloscope's slider: what its cursor reads."""
+        return entendus().get(("slider", "Oscilloscope"), (None, "", None))[1] or ""
 
     def nombre(texte, nom):
         trouve = re.search(nom + r" = (-?[0-9]+,[0-9]+)", texte)
@@ -448,9 +445,15 @@ try:
 
     ouvre("?lang=fr&lecon=oreille.vibraligne")
     active_lecteur()
+    touche("Tab", "Tab", 9)
     touche("Enter", "Enter", 13, attendre=True)
+    def region():
+        return navigateur.execute_script(
+            'const r = document.querySelector("[aria-live]"); return r ? r.textContent : "";')
+
+    # The oscilloscope, once it has the keys, says what its cursor reads.
     for _ in range(40):
-        if lu_a_l_ecran().startswith("t = "):
+        if region().startswith("t = "):
             break
         touche("Tab", "Tab", 9)
         time.sleep(0.1)
@@ -473,8 +476,11 @@ try:
     if dt:
         touche("e", "KeyE", 69, modificateurs=2, attendre=True)
         for chiffre in ("%.2f" % (6 / dt)).replace(".", ","):
-            touche(chiffre, "Comma" if chiffre == "," else "Digit" + chiffre,
-                   188 if chiffre == "," else ord(chiffre))
+            code = ("Comma", 188) if chiffre == "," else ("Digit" + chiffre, ord(chiffre))
+            cdp("Input.dispatchKeyEvent", type="keyDown", key=chiffre, text=chiffre,
+                code=code[0], windowsVirtualKeyCode=code[1])
+            cdp("Input.dispatchKeyEvent", type="keyUp", key=chiffre, code=code[0],
+                windowsVirtualKeyCode=code[1])
         touche("Enter", "Enter", 13)
         verifie(bool(annonce_lue("Juste")), "6 cm / %s s answered: heard right" % dt)
         touche("Escape", "Escape", 27, attendre=True)
