@@ -203,8 +203,8 @@ private:
 // A screen the keyboard reads through its cursor: a slider over the screen's width, whose
 // words, while it has the keyboard, are what the cursor reads there, so that a screen reader
 // says them as it moves; else its own (the frozen shapes). A surface without a cursor (the
-// ruler) is plain. Which it is, is read when asked: the
-// interface may be made before the cursor.
+// ruler) is plain. Which it is, is read when asked: the interface may be made before the
+// cursor.
 class EcranAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit EcranAccessible(SurfaceDessin* surface) : QAccessibleWidget(surface) {}
